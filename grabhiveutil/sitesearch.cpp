@@ -129,7 +129,7 @@ RequestReply SiteSearch::fromYtDlp(const Query &query, const SearchPlan &plan, c
     if (result.status == ExtractResult::Status::Cancelled)
         return kCancelled;
     if (result.status == ExtractResult::Status::Failed)
-        return failed(query, result.http, result.error);
+        return failed(query, result.http, result.error, result.transport);
     const nlohmann::json entries = entriesOf(result.info);
     if (list && !result.info.contains("entries"))
         return RequestReply { 200, SearchReplyBuilder::singleLink(result.info, query.clean).dump() };
@@ -197,11 +197,12 @@ RequestReply SiteSearch::servePage(const Query &query, const ListPageCache::Entr
     return RequestReply { 200, SearchReplyBuilder::page(items, hasNext, query.next, query.clean, entry.list).dump() };
 }
 
-RequestReply SiteSearch::failed(const Query &query, int http, const std::string &error) const
+RequestReply SiteSearch::failed(const Query &query, int http, const std::string &error, int transport) const
 {
     ExtractResult result;
     result.http = http;
     result.error = error;
+    result.transport = transport;
     const ReplyFailure failure = ReplyFailure::of(result, m_login, query.clean, m_network.proxy().isSet());
     if (failure.http == 429)
         return RequestReply { 429, query.clean };

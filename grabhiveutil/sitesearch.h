@@ -40,7 +40,8 @@ private:
     RequestReply fromYtDlp(const Query &query, const SearchPlan &plan, const CancelToken &token);
     RequestReply fromApi(const Query &query, const SearchPlan &plan, const CancelToken &token);
     RequestReply servePage(const Query &query, const ListPageCache::Entry &entry) const;
-    RequestReply failed(const Query &query, int http, const std::string &error) const;
+    // `transport`: the transfer library's code when a read of the engine's own failed (a time-out, a reset).
+    RequestReply failed(const Query &query, int http, const std::string &error, int transport = 0) const;
     YtDlpClient &m_ytdlp;
     const LoginRules &m_login;
     NetworkSettings &m_network;

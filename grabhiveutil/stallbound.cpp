@@ -28,6 +28,11 @@ std::chrono::seconds StallBound::window()
     return std::chrono::seconds(positiveFromEnvironment("GRABHIVE_TEST_STALL_SECONDS", kWindowSeconds));
 }
 
+std::chrono::milliseconds StallBound::beat()
+{
+    return std::chrono::milliseconds(window()) / kMarksPerWindow;
+}
+
 bool StallBound::isStalled(Clock::time_point now, bool running)
 {
     if (!running) {
@@ -35,7 +40,7 @@ bool StallBound::isStalled(Clock::time_point now, bool running)
         return false;
     }
     const std::chrono::milliseconds span = window();
-    if (m_marks.empty() || now - m_marks.back().first >= span / kMarksPerWindow)
+    if (m_marks.empty() || now - m_marks.back().first >= beat())
         m_marks.emplace_back(now, m_received);
     // The judged stretch starts at the newest mark a whole window old.
     while (m_marks.size() > 1 && now - m_marks[1].first >= span)

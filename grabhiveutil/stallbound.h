@@ -16,6 +16,8 @@ public:
 
     static long leastBytesPerSecond();
     static std::chrono::seconds window();
+    // How often a transfer's moves are looked at: a stall is seen within this much of its bound.
+    static std::chrono::milliseconds beat();
 
     // A run starts (or resumes): what went before a pause is not judged with what comes after.
     void restart() { m_marks.clear(); }

@@ -27,6 +27,8 @@ constexpr int kTrialPages = 20;
 // Too little time left for a second reading within the request's bound.
 constexpr std::chrono::seconds kSecondReadingMinimum(5);
 constexpr std::chrono::milliseconds kWaitSlice(100);
+// The transfer library's code of a time-out (CURLE_OPERATION_TIMEDOUT), as the engine's own reads give it.
+constexpr int kTimedOut = 28;
 
 // A site silent this long is given up, as a transfer that does not move is.
 long socketTimeoutSeconds()
@@ -53,6 +55,15 @@ ExtractResult cancelled()
 {
     ExtractResult result;
     result.status = ExtractResult::Status::Cancelled;
+    return result;
+}
+
+// A page read below the stall bound: given up as a silent one is, a time-out of the site's.
+ExtractResult stalled(const CancelToken &token)
+{
+    token.markTimedOut();
+    ExtractResult result = failure(0, "timed out: the page moved too slowly to read");
+    result.transport = kTimedOut;
     return result;
 }
 
@@ -237,7 +248,9 @@ ExtractResult YtDlpClient::judge(const ExtractRequest &request, const std::strin
     YtDlpSetup previous;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_trialPrevious.version.empty() || result.status == ExtractResult::Status::Cancelled)
+        // A site that did not answer in time fails any yt-dlp alike: it is not read again for the trial.
+        if (m_trialPrevious.version.empty() || result.status == ExtractResult::Status::Cancelled
+            || result.transport == kTimedOut)
             return result;
         if (result.status == ExtractResult::Status::Ok) {
             m_trialStrikes = 0;
@@ -317,13 +330,17 @@ ExtractResult YtDlpClient::viaDriver(const ExtractRequest &request, const std::s
         std::lock_guard<std::mutex> lock(m_mutex);
         requestId = m_nextRequestId++;
     }
-    const nlohmann::json line
-        = { { "id", requestId }, { "url", request.url }, { "options", driverOptions(request, cookieFile, setup.jsRuntime) } };
+    const nlohmann::json line = { { "id", requestId },
+                                  { "url", request.url },
+                                  { "options", driverOptions(request, cookieFile, setup.jsRuntime) },
+                                  { "beat", std::chrono::duration<double>(StallBound::beat()).count() } };
     std::string answer;
     const YtDlpDriver::Outcome outcome
         = driver->request(line.dump(), answer, token, std::chrono::steady_clock::now() + kRequestBound);
     if (outcome == YtDlpDriver::Outcome::Cancelled)
         return cancelled();
+    if (outcome == YtDlpDriver::Outcome::Stalled)
+        return stalled(token);
     nlohmann::json reply
         = outcome == YtDlpDriver::Outcome::Answered ? nlohmann::json::parse(answer, nullptr, false) : nlohmann::json();
     if (!reply.is_object() || reply.value("id", uint64_t(0)) != requestId) {

@@ -1,8 +1,11 @@
 #include "ytdlpdriver.h"
 
+#include "stallbound.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -11,12 +14,17 @@ constexpr std::chrono::milliseconds kStopGrace(100);
 // A hostile page (a gzip body that inflates to gigabytes) fails its parse instead of taking the machine's memory.
 constexpr unsigned long long kDefaultMemoryMiB = 1024;
 const char kMemorySetting[] = "GRABHIVE_PARSE_MEMORY_MB";
+// How the driver's report of a request's reads begins (json.dumps keeps the order it is written in).
+const char kReadsReport[] = "{\"reads\":";
 
 const char *const kScript
     = R"PY(# yt-dlp worker of the download engine: imports yt_dlp once, then answers one JSON request per line.
 import json
 import os
+import socket
+import ssl
 import sys
+import threading
 
 
 class Quiet:
@@ -51,6 +59,43 @@ def status_of(exc):
     return 0, ''
 
 
+class Reads:
+    # What this process's sockets received, and whether a read waits now: the engine judges a page that drips by
+    # them, as it judges its own transfers.
+    def __init__(self):
+        self.lock = threading.Lock()
+        self.received = 0
+        self.waiting = 0
+
+    def counting(self, read):
+        def counted(sock, *args, **kwargs):
+            with self.lock:
+                self.waiting += 1
+            try:
+                got = read(sock, *args, **kwargs)
+            finally:
+                with self.lock:
+                    self.waiting -= 1
+            with self.lock:
+                self.received += got if isinstance(got, int) else len(got)
+            return got
+        return counted
+
+    def install(self):
+        # A TLS socket's recv and recv_into go through its read; a plain one's are the socket's own.
+        for owner, name in ((socket.socket, 'recv'), (socket.socket, 'recv_into'), (ssl.SSLSocket, 'read')):
+            setattr(owner, name, self.counting(getattr(owner, name)))
+
+    def report(self, send, done, beat):
+        with self.lock:
+            seen = self.received
+        while not done.wait(beat):
+            with self.lock:
+                received, reading = self.received, self.waiting > 0
+            send({'reads': received, 'reading': reading or received != seen})
+            seen = received
+
+
 def handle(yt_dlp, request):
     options = dict(request.get('options') or {})
     options.update(quiet=True, no_warnings=True, noprogress=True, skip_download=True, logger=Quiet())
@@ -75,18 +120,29 @@ def main():
     import yt_dlp
     from yt_dlp.version import __version__
 
+    sending = threading.Lock()
+
     def send(obj):
         # Lone surrogates in page titles would not survive as UTF-8: they become '?'.
-        protocol.write(json.dumps(obj, default=str, ensure_ascii=False).encode('utf-8', 'replace') + b'\n')
-        protocol.flush()
+        with sending:
+            protocol.write(json.dumps(obj, default=str, ensure_ascii=False).encode('utf-8', 'replace') + b'\n')
+            protocol.flush()
 
+    reads = Reads()
+    reads.install()
     send({'ready': True, 'version': __version__})
     for line in sys.stdin:
         try:
             request = json.loads(line)
         except ValueError:
             continue
+        # While the request runs, what its reads received goes out every beat, before its answer.
+        done = threading.Event()
+        reporter = threading.Thread(target=reads.report, args=(send, done, request.get('beat') or 1), daemon=True)
+        reporter.start()
         answer = handle(yt_dlp, request)
+        done.set()
+        reporter.join()
         send(answer)
         if answer.get('spent'):
             break
@@ -150,8 +206,22 @@ YtDlpDriver::Outcome YtDlpDriver::request(const std::string &line, std::string &
         stop();
         return Outcome::Broken;
     }
-    if (readLine(answer, token, deadline))
-        return Outcome::Answered;
+    // Before its answer, the driver tells what the request's reads received so far: a request whose page does not
+    // move at the stall bound's rate is given up as a transfer is.
+    StallBound reads;
+    int64_t received = 0;
+    while (readLine(answer, token, deadline)) {
+        if (answer.compare(0, std::strlen(kReadsReport), kReadsReport) != 0)
+            return Outcome::Answered;
+        const nlohmann::json report = nlohmann::json::parse(answer, nullptr, false);
+        const int64_t now = report.is_object() ? report.value("reads", received) : received;
+        reads.arrived(now - received);
+        received = now;
+        if (reads.isStalled(StallBound::Clock::now(), report.is_object() && report.value("reading", false))) {
+            m_process.kill();
+            return Outcome::Stalled;
+        }
+    }
     const bool cancelled = token.isCancelled() || std::chrono::steady_clock::now() >= deadline;
     // Half a request may still run inside: this process cannot serve another one.
     m_process.kill();

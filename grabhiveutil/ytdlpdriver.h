@@ -8,12 +8,14 @@
 #include <vector>
 
 // One persistent Python process that imports yt_dlp once and then answers extraction requests, one JSON line
-// in, one JSON line out. Its stdout carries only the protocol (yt-dlp's own output goes to stderr, which is
-// discarded: request options may hold cookie and proxy paths).
+// in, one JSON line out, with a line on what the request's reads received every beat before it (StallBound). Its
+// stdout carries only the protocol (yt-dlp's own output goes to stderr, which is discarded: request options may hold
+// cookie and proxy paths).
 class YtDlpDriver final
 {
 public:
-    enum class Outcome { Answered, Cancelled, Broken };
+    // Stalled: the page did not move at the stall bound's rate (StallBound) while read; the process is ended.
+    enum class Outcome { Answered, Cancelled, Broken, Stalled };
 
     // The driver program, written into the engine's data folder or passed with "-c".
     static const char *script();
@@ -24,7 +26,8 @@ public:
     // Starts `python` on the script and waits for its ready line.
     bool start(const std::string &python, const std::string &scriptPath, const std::string &modulePath,
                const CancelToken &token, std::chrono::steady_clock::time_point deadline);
-    // Sends one request line and reads the answer line. On cancel or at the deadline the process is killed.
+    // Sends one request line and reads the answer line. On cancel, at the deadline or on a stall the process is
+    // killed.
     Outcome request(const std::string &line, std::string &answer, const CancelToken &token,
                     std::chrono::steady_clock::time_point deadline);
     bool isAlive();

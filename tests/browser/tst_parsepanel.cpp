@@ -999,13 +999,14 @@ private slots:
         panel->hide();
         panel->parseUrl(page);
         QVERIFY(blockShown(*panel, "retryBlock"));
-        VERIFY_ASKED_AT_MOST(m_server, path, most);
+        constexpr int kScaledMinuteMs = FailingAnswers::scaledMinuteMs(2000, FailingAnswers::kStallBoundInUseMs);
+        VERIFY_ASKED_AT_MOST(m_server, path, most, kScaledMinuteMs);
         // The user's Retry asks once more.
         const int asked = m_server.hitCount(path);
         QTest::mouseClick(panel->findChild<QPushButton *>("searchItemRetryBtn"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(blockShown(*panel, "retryBlock"), kEnginePatienceMs);
-        TRY_VERIFY_AND_HOLD(m_server.hitCount(path) > asked, 1000);
-        QVERIFY(m_server.hitCount(path) <= asked + most);
+        QVERIFY(m_server.hitCount(path) > asked);
+        VERIFY_ASKED_AT_MOST(m_server, path, asked + most, kScaledMinuteMs);
     }
 
     // A failed parse names its cause: a site that keeps the page for signed-in users says so, and the panel offers

@@ -584,6 +584,63 @@ private slots:
         QCOMPARE(answer, std::string("{\"answer\":\"parsed\"}"));
     }
 
+    // The driver's reports of a request's reads, judged by the stall bound (1 s here, beats of 0.1 s): time spent not
+    // reading (Python at work on a page read whole) is not judged, reads that move at the bound's rate go on, and
+    // reads that do not are given up within a bound of it, the process ended.
+    void driverReadsAreJudgedByTheStallBound_data()
+    {
+        QTest::addColumn<int>("bytesPerSecond");
+        QTest::addColumn<bool>("reading");
+        QTest::addColumn<bool>("stalls");
+        QTest::newRow("at work, no read waiting") << 0 << false << false;
+        QTest::newRow("reading above the bound") << 4096 << true << false;
+        QTest::newRow("reading a drip") << 10 << true << true;
+        QTest::newRow("reading, nothing arrives") << 0 << true << true;
+    }
+
+    void driverReadsAreJudgedByTheStallBound()
+    {
+        QFETCH(int, bytesPerSecond);
+        QFETCH(bool, reading);
+        QFETCH(bool, stalls);
+        qputenv("GRABHIVE_TEST_STALL_SECONDS", "1");
+        const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
+        const QString script = m_dir.filePath(QStringLiteral("reads-%1.sh").arg(QTest::currentDataTag()));
+        QFile file(script);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // Five bounds of reports, what arrived told by the clock (a loaded machine runs the loop late), then the
+        // answer.
+        file.write("echo '{\"ready\":true}'\n"
+                   "read request\n"
+                   "start=$(date +%s%3N)\n"
+                   "while spent=$(($(date +%s%3N) - start)); [ $spent -lt 5000 ]; do\n"
+                   "  echo \"{\\\"reads\\\": $((spent * "
+                   + QByteArray::number(bytesPerSecond) + " / 1000)), \\\"reading\\\": " + (reading ? "true" : "false")
+                   + "}\"\n"
+                     "  sleep 0.1\n"
+                     "done\n"
+                     "echo '{\"id\": 1}'\n");
+        file.close();
+        const std::shared_ptr<CancelToken> token = CancelToken::create();
+        YtDlpDriver driver;
+        QVERIFY(driver.start("sh", script.toStdString(), std::string(), *token,
+                             std::chrono::steady_clock::now() + std::chrono::milliseconds(kPatienceMs)));
+        QElapsedTimer clock;
+        clock.start();
+        std::string answer;
+        const YtDlpDriver::Outcome outcome = driver.request(
+            "{}", answer, *token, std::chrono::steady_clock::now() + std::chrono::milliseconds(kPatienceMs));
+        const QString told = QStringLiteral("%1 after %2 ms").arg(int(outcome)).arg(clock.elapsed());
+        if (!stalls) {
+            QVERIFY2(outcome == YtDlpDriver::Outcome::Answered, qPrintable(told));
+            QCOMPARE(answer, std::string("{\"id\": 1}"));
+            return;
+        }
+        QVERIFY2(outcome == YtDlpDriver::Outcome::Stalled && clock.elapsed() >= 900 && clock.elapsed() < 3000,
+                 qPrintable(told));
+        QVERIFY(!driver.isAlive());
+    }
+
     // A slow server that sends a second's worth at once, a steady stream, and a stall: the speed read is the rate
     // that arrives (a half-second average would swing between two thirds above and a third below it).
     void speedReadsWhatArrives_data()

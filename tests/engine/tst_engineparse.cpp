@@ -5,6 +5,7 @@
 #include "enginelibrary.h"
 #include "loginrules.h"
 #include "memoryprobes.h"
+#include "patience.h"
 #include "replyfailure.h"
 #include "searchreplybuilder.h"
 #include "searchsources.h"
@@ -132,7 +133,7 @@ private:
     QString url(const QString &path) const { return m_server.baseUrl() + path; }
     QString dataFolder() const { return m_home->path() + QStringLiteral("/data/"); }
 
-    EngineEvent waitReply(int id, EngineEvent::Kind kind)
+    EngineEvent waitReply(int id, EngineEvent::Kind kind, int patienceMs = kReply)
     {
         EngineEvent found;
         const bool arrived = EngineEvents::instance().waitFor(
@@ -145,7 +146,7 @@ private:
                 }
                 return false;
             },
-            kReply);
+            patienceMs);
         if (!arrived)
             qWarning("no reply for id %d", id);
         return found;
@@ -178,6 +179,17 @@ private:
         const int id = m_engine->search(link.toUtf8().constData(), "");
         const EngineEvent reply = waitReply(id, EngineEvent::SearchReply);
         return reply.code == 200 ? objectOf(reply.text) : QJsonObject { { "http", reply.code } };
+    }
+
+    // One of the roads that read a page for the user: a download's parse, the format list, a search of the link.
+    EngineEvent askOnRoad(const QString &road, const QString &link)
+    {
+        const QByteArray text = link.toUtf8();
+        if (road == QLatin1String("parse"))
+            return waitReply(askDownload(2, link, 720, "none", "81"), EngineEvent::RequestReply, kEnginePatienceMs);
+        if (road == QLatin1String("format list"))
+            return waitReply(m_engine->parseUtubedlUrl(text.constData(), ""), EngineEvent::ParseReply, kEnginePatienceMs);
+        return waitReply(m_engine->search(text.constData(), ""), EngineEvent::SearchReply, kEnginePatienceMs);
     }
 
     // Media files of a members-only part of the site (each answers 403 without the session cookie) and a picture
@@ -1533,6 +1545,73 @@ private slots:
         const QJsonArray items
             = searchPage(link + "&PellmarkList=1").value("data").toObject().value("items").toArray();
         QCOMPARE(items.size(), 3);
+    }
+
+    // A page that answers too slowly to be read (a drip, a crawl below the stall bound) is given up at the stall
+    // bound as a silent one is, with the same words, on every road that reads it; its reader lets go of the site and
+    // the pool's place, so a fresh ask is answered at once. A slow page that moves above the bound is read.
+    void pagesBelowTheStallBoundAreGivenUp_data()
+    {
+        QTest::addColumn<QString>("road");
+        // "silence", or the page's bytes a second.
+        QTest::addColumn<QByteArray>("answer");
+        for (const char *road : { "parse", "format list", "search" }) {
+            for (const char *answer : { "silence", "1", "300", "4096" })
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(road, answer))) << road << QByteArray(answer);
+        }
+    }
+
+    void pagesBelowTheStallBoundAreGivenUp()
+    {
+        QFETCH(QString, road);
+        QFETCH(QByteArray, answer);
+        constexpr int kStallSeconds = 3;
+        qputenv("GRABHIVE_TEST_STALL_SECONDS", QByteArray::number(kStallSeconds));
+        const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
+        // Three bounds' worth at the slow page's rate, so that only a page read all through comes back whole.
+        const QByteArray padding(3 * kStallSeconds * 4096 - 200, ' ');
+        TestHttpServer::Response paced
+            = TestHttpServer::Response::text(page("Paced", "<!--" + padding + "-->" + videoTag(7)))
+                  .withHeader("Content-Type", "text/html");
+        paced.stall = answer == "silence";
+        paced.bytesPerSecond = paced.stall ? 0 : answer.toLongLong();
+        const QByteArray path = "/paced/" + QUrl::toPercentEncoding(road) + "-" + answer + ".html";
+        m_server.route(path, paced);
+        const QString link = url(QString::fromLatin1(path));
+        // A yt-dlp driver waits ready, as in use: a loaded machine takes seconds to start one.
+        QCOMPARE(askOnRoad(road, url(QStringLiteral("/plain.html?before=%1").arg(QString::fromLatin1(path)))).code,
+                 200);
+        QElapsedTimer clock;
+        clock.start();
+        const EngineEvent reply = askOnRoad(road, link);
+        const qint64 tookMs = clock.elapsed();
+        const QString told = QStringLiteral("%1 after %2 ms: %3")
+                                 .arg(reply.code)
+                                 .arg(tookMs)
+                                 .arg(QString::fromUtf8(reply.text.left(300)));
+        qInfo("%s: answered %d after %lld ms", QTest::currentDataTag(), reply.code, tookMs);
+        if (answer.toLongLong() > 1000) {
+            QVERIFY2(reply.code == 200 && reply.text.contains("/v.mp4?n=7"), qPrintable(told));
+        } else {
+            // The words of a time-out, whatever the road; no sooner than the bound, and within one bound of it (and a
+            // loaded machine's margin).
+            QVERIFY2(reply.code == 28, qPrintable(told));
+            QVERIFY2(tookMs >= (kStallSeconds - 1) * 1000 && tookMs <= 2 * kStallSeconds * 1000 + 4000,
+                     qPrintable(told));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.openNow(path), 0, kStallSeconds * 1000);
+        // A fresh ask of another site, a file's link read by its head: the pool's place decides how soon, not this
+        // site's turns (a site that let a read time out is knocked at in turns) nor a new yt-dlp driver's start.
+        TestHttpServer elsewhere;
+        QVERIFY(elsewhere.isListening());
+        elsewhere.route(
+            "/v.mp4",
+            TestHttpServer::Response::text(readAll(m_media.filePath("v.mp4"))).withHeader("Content-Type", "video/mp4"));
+        QElapsedTimer fresh;
+        fresh.start();
+        const EngineEvent next = askOnRoad(road, elsewhere.baseUrl() + QStringLiteral("/v.mp4"));
+        QVERIFY2(next.code == 200 && fresh.elapsed() < kPromptAnswerMs,
+                 qPrintable(QStringLiteral("%1 after %2 ms").arg(next.code).arg(fresh.elapsed())));
     }
 
     // Every common list form, served with the type real servers send, gives its entries: each its own media link,

@@ -1140,7 +1140,8 @@ private slots:
         QSignalSpy parsed(Grabhiveutil::instance(), &Grabhiveutil::sParseUtubedlUrl);
         m_dialog->setUrlText(m_plainServer.baseUrl() + QString::fromLatin1(path));
         QVERIFY(waitFor([&] { return !parsed.isEmpty(); }, kEnginePatienceMs));
-        VERIFY_ASKED_AT_MOST(m_plainServer, path, most);
+        VERIFY_ASKED_AT_MOST(m_plainServer, path, most,
+                             FailingAnswers::scaledMinuteMs(2000, FailingAnswers::kStallBoundInUseMs));
     }
 
     // A partner's link that sends its reader on to a members' file of another site: the row offers the site that

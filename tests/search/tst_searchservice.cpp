@@ -20,6 +20,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
+#include <memory>
+
 namespace {
 
 const int kImageWidth = 24;
@@ -80,12 +83,6 @@ private slots:
         const QByteArray png = SearchHarness::pngBytes(kImageWidth, kImageHeight);
         server.route("/thumb.png", TestHttpServer::Response::text(png).withHeader("Content-Type", "image/png"));
         server.route("/thumb2.png", TestHttpServer::Response::text(png).withHeader("Content-Type", "image/png"));
-        server.route("/missing.png", TestHttpServer::Response::text("gone", 404));
-        server.route("/refused.png", TestHttpServer::Response::text("no", 403));
-        server.route("/busy.png", TestHttpServer::Response::text("busy", 503));
-        TestHttpServer::Response reset;
-        reset.resetAtRequest = true;
-        server.route("/reset.png", reset);
         m_search = Search::instance();
     }
 
@@ -136,18 +133,40 @@ private slots:
     // a few times itself). Many rows show the same picture, so each ask must stay small.
     void failingImageStopsAfterItsTries_data()
     {
-        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<int>("most");
-        QTest::newRow("404") << QByteArray("/missing.png") << 1;
-        QTest::newRow("403") << QByteArray("/refused.png") << 1;
-        QTest::newRow("503") << QByteArray("/busy.png") << 2 * 4;
-        QTest::newRow("reset") << QByteArray("/reset.png") << 2 * 4;
+        QTest::newRow("404") << QByteArray("404") << 1;
+        QTest::newRow("403") << QByteArray("403") << 1;
+        QTest::newRow("503") << QByteArray("503") << 2 * 4;
+        QTest::newRow("reset") << QByteArray("reset") << 2 * 4;
     }
 
     void failingImageStopsAfterItsTries()
     {
-        QFETCH(QByteArray, path);
+        QFETCH(QByteArray, answer);
         QFETCH(int, most);
+        // When each request of the picture came, and when the engine told that a try failed.
+        struct Times
+        {
+            QElapsedTimer clock;
+            QMutex mutex;
+            QVector<qint64> asked;
+        };
+        const auto times = std::make_shared<Times>();
+        times->clock.start();
+        const QByteArray path = "/failing-" + answer + ".png";
+        m_harness.server().route(path, [times, answer](const TestHttpServer::Request &) {
+            QMutexLocker lock(&times->mutex);
+            times->asked.append(times->clock.elapsed());
+            return TestHttpServer::Response::failing(answer);
+        });
+        QVector<qint64> failedTries;
+        const QMetaObject::Connection watch = connect(Grabhiveutil::instance(), &Grabhiveutil::sDownloadBegin, this,
+                                                      [&](int, int httpCode, qlonglong, bool) {
+                                                          if (httpCode != 200)
+                                                              failedTries.append(times->clock.elapsed());
+                                                      });
+        const auto unwatch = qScopeGuard([&] { disconnect(watch); });
         QSignalSpy paths(m_search, &Search::sUpdateImageV2);
         const int id = m_search->requestImage(url(QString::fromLatin1(path)));
         QTRY_VERIFY(m_harness.server().hitCount(path) >= 1);
@@ -159,6 +178,18 @@ private slots:
         } while (m_harness.server().hitCount(path) != asked);
         QVERIFY2(asked <= most, qPrintable(QStringLiteral("%1 requests").arg(asked)));
         QVERIFY(!hasId(paths, id));
+        // The second try waits its pause after the first one failed: its first request comes no sooner.
+        if (most == 1)
+            return;
+        QVERIFY(!failedTries.isEmpty());
+        QMutexLocker lock(&times->mutex);
+        const auto second = std::find_if(times->asked.cbegin(), times->asked.cend(),
+                                         [&](qint64 at) { return at > failedTries.first(); });
+        QVERIFY2(second != times->asked.cend(), "no second try");
+        qInfo("the second try %lld ms after the first failed", *second - failedTries.first());
+        QVERIFY2(*second - failedTries.first() >= Search::retryDelayMs(1),
+                 qPrintable(
+                     QStringLiteral("the second try %1 ms after the first failed").arg(*second - failedTries.first())));
     }
 
     // A keyword search over a source whose server fails: one request per search, whatever it answers, and nothing
@@ -192,7 +223,8 @@ private slots:
         QCOMPARE(sources.count(), 1);
         const int id = sources.first().at(5).toInt();
         QTRY_VERIFY_WITH_TIMEOUT(hasId(relayed, id, 7), kEnginePatienceMs);
-        VERIFY_ASKED_AT_MOST(source, path, most);
+        VERIFY_ASKED_AT_MOST(source, path, most,
+                             FailingAnswers::scaledMinuteMs(2000, FailingAnswers::kStallBoundInUseMs));
     }
 
     void workerRestartsAfterStop()

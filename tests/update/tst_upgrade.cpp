@@ -234,7 +234,11 @@ private slots:
         Outcome spies(Upgrade::instance());
         Upgrade::instance()->checkUpdate(false);
         QTRY_COMPARE_WITH_TIMEOUT(spies.failed.count(), 1, kPatienceMs);
-        VERIFY_ASKED_AT_MOST(m_fixture.server(), path, most);
+        // The check's time-out in use is 10 s: a shortened one shortens the minute alike.
+        const int minuteMs = road.endsWith(QLatin1String("in use"))
+            ? FailingAnswers::kMinuteMs
+            : FailingAnswers::scaledMinuteMs(kShortTimeoutMs, 10000);
+        VERIFY_ASKED_AT_MOST(m_fixture.server(), path, most, minuteMs);
         QCOMPARE(spies.count(), 1);
     }
 
