@@ -119,6 +119,7 @@ void TransferTask::start()
     m_resets = 0;
     m_movedSinceFailure = 0;
     m_bytesTold = -1;
+    m_slowTold = false;
     m_networkWait.end();
     m_splitBlocked = false;
     m_connectionCap = 0;
@@ -407,6 +408,7 @@ void TransferTask::service(Clock::time_point now)
     comeBackFromBeside(now);
     takeTurns(now);
     noticeStall(now);
+    noticeSlowness(now);
     m_causeTeller.settle(m_events);
     if (now >= m_nextReport) {
         report(now);
@@ -1118,6 +1120,20 @@ void TransferTask::noticeStall(Clock::time_point now)
                        CURLE_OPERATION_TIMEDOUT, receiving->answeredUrl(), isThroughProxy());
 }
 
+void TransferTask::noticeSlowness(Clock::time_point now)
+{
+    if (!isMedia() || !m_beginSent || m_networkWait.isWaiting())
+        return; // a wait tells its own words
+    const bool slow = m_stallBound.trickles(now) && m_stallBound.isInDoubt(now);
+    if (slow == m_slowTold)
+        return;
+    m_slowTold = slow;
+    if (!slow)
+        return m_causeTeller.moving();
+    m_causeTeller.tell(m_events, NetworkWait::Cause::Slow, NetworkWait::kTooSlowCode, m_plan.parts.front().url,
+                       isThroughProxy());
+}
+
 std::vector<Connection *> TransferTask::runningConnections() const
 {
     std::vector<Connection *> running;
@@ -1230,7 +1246,7 @@ void TransferTask::report(Clock::time_point now)
 {
     if (!m_beginSent)
         return;
-    if (m_networkWait.isWaiting() || m_stallTold)
+    if (m_networkWait.isWaiting() || m_stallTold || m_slowTold)
         return reportHeld();
     const int64_t whole = total();
     if (m_multi) {

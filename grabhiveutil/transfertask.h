@@ -162,6 +162,9 @@ private:
     void siteServed();
     // A transfer that has moved nothing for a while says what it waits for.
     void noticeStall(Clock::time_point now);
+    // A transfer whose server still sends, but less than the stall bound while it is in doubt, says that the site
+    // sends very slowly, until it moves at the bound again.
+    void noticeSlowness(Clock::time_point now);
     std::vector<Connection *> runningConnections() const;
     bool isThroughProxy() const;
 
@@ -198,6 +201,7 @@ private:
     bool m_recordDirty = false;
     bool m_fileError = false;
     bool m_stallTold = false;
+    bool m_slowTold = false;
     int m_resets = 0;
     int m_waitCode = 0; // the failure the wait rides out, and ends in when its window is over
     // Runs without a slot: gave it to the rows waiting behind it, or knocks at its site in trouble, until its turn for
