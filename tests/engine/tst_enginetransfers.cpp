@@ -1372,7 +1372,8 @@ private slots:
     }
 
     // A burst after a stall does not start the wait anew: a site that keeps stalling after each burst ends its row
-    // when the wait that began at the first stall outlasts its window, with no answer.
+    // when the wait that began at the first stall outlasts its window, in the words of a site that answers too slowly
+    // (it sent, if only in bursts).
     void aBurstDoesNotStartTheWaitAnew()
     {
         const int windowMs = 12000;
@@ -1390,7 +1391,7 @@ private slots:
         QVERIFY(EngineEvents::instance().waitForEnd(id, windowMs + 4 * 2000 + 4000));
         const QList<EngineEvent> events = EngineEvents::instance().of(id);
         QCOMPARE(events.last().code, 64);
-        QCOMPARE(events.at(events.size() - 2).code, int(kTimedOut));
+        QCOMPARE(events.at(events.size() - 2).code, int(kTooSlow));
         QVERIFY2(site.hitCount("/song") >= 3, qPrintable(QString::number(site.hitCount("/song"))));
         qInfo("failed %lld ms after it was added, %d requests", since.elapsed(), site.hitCount("/song"));
     }
@@ -1697,7 +1698,8 @@ private slots:
     }
 
     // A transfer that crawls far below any useful rate keeps its slot while nothing waits for one; once a row does, it
-    // takes turns with it: the row is Done meanwhile, and the crawling one comes back from the bytes it holds.
+    // takes turns with it, saying that its site sends very slowly: the row is Done meanwhile, and the crawling one
+    // comes back from the bytes it holds.
     void aCrawlingTransferTakesTurnsWithTheRowsBehindIt()
     {
         const int turnMs = 3000;
@@ -1729,7 +1731,8 @@ private slots:
         // Within one turn of the crawling transfer, with room for a loaded machine.
         QVERIFY2(sinceBehind.elapsed() < turnMs + 5000, qPrintable(QString::number(sinceBehind.elapsed())));
         const QList<EngineEvent> waited = EngineEvents::instance().of(crawler);
-        QVERIFY(hasOperateState(waited, crawler, kWaitingForServer));
+        QVERIFY(hasOperateState(waited, crawler, kSendingSlowly));
+        QVERIFY(!hasOperateState(waited, crawler, kWaitingForServer));
         QVERIFY(!hasOperateState(waited, crawler, 64));
         const qint64 held = EngineEvents::instance().of(crawler, EngineEvent::Progress).last().downloaded;
         QTRY_VERIFY(m_server->hitCount("/crawl") >= 2);
