@@ -1024,8 +1024,15 @@ private slots:
         EngineEvents::instance().watchTarget(other, otherPath);
         QVERIFY(EngineEvents::instance().waitForEnd(other, kEnd));
         QCOMPARE(EngineEvents::instance().of(other).last().code, -1);
+        // A dripping site's rows may say that it sends very slowly: the knocking one, and the others once its drip
+        // was judged.
         for (const int id : rows)
-            QVERIFY(waitForOperateState(id, kWaitingForServer, kEnd));
+            QVERIFY(EngineEvents::instance().waitFor(
+                [id, fault](const QList<EngineEvent> &events) {
+                    return hasOperateState(events, id, kWaitingForServer)
+                        || (fault == "drip" && hasOperateState(events, id, kSendingSlowly));
+                },
+                kEnd));
         // Only the rows that had a slot before the site's trouble showed have asked it.
         QSet<QString> asked;
         for (const TestHttpServer::Request &request : site.requests("/song"))
