@@ -488,6 +488,7 @@ void DownloadingWd::showStatus(DownloadingOperateWd *row, const LibraryItemPtr &
         { DataManage::ProgressWaitingNetwork, QT_TR_NOOP("Waiting for the network") },
         { DataManage::ProgressWaitingServer, QT_TR_NOOP("Waiting for the server") },
         { DataManage::ProgressWaitingProxy, QT_TR_NOOP("Waiting for the proxy") },
+        { DataManage::ProgressSendingSlowly, QT_TR_NOOP("The site is sending very slowly") },
         { DataManage::ProgressQueued, QT_TR_NOOP("Waiting in queue") },
         { DataManage::ProgressConverting, QT_TR_NOOP("Converting music ...") },
         { DataManage::ProgressMerging, QT_TR_NOOP("Merging video ...") },

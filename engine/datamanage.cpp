@@ -125,6 +125,8 @@ int waitingState(NetworkWait::Cause cause)
         return DataManage::ProgressWaitingServer;
     case NetworkWait::Cause::Proxy:
         return DataManage::ProgressWaitingProxy;
+    case NetworkWait::Cause::Slow:
+        return DataManage::ProgressSendingSlowly;
     case NetworkWait::Cause::Network:
         break;
     }

@@ -52,12 +52,15 @@ public:
         ProgressParsing = 0x1000,
         ProgressStopped = 0x2000,
         // With 1 (or Queued, before the parse): the engine cannot reach the host, the host answers that it is
-        // busy, or the proxy fails, and tries again; its next progress report clears it.
+        // busy or not at all, the proxy fails, or the host sends far too slowly, and tries again; its next progress
+        // report clears it.
         ProgressWaitingNetwork = 0x4000,
         ProgressWaitingServer = 0x8000,
-        ProgressWaitingProxy = 0x10000
+        ProgressWaitingProxy = 0x10000,
+        ProgressSendingSlowly = 0x20000
     };
-    static constexpr int kWaitingStates = ProgressWaitingNetwork | ProgressWaitingServer | ProgressWaitingProxy;
+    static constexpr int kWaitingStates
+        = ProgressWaitingNetwork | ProgressWaitingServer | ProgressWaitingProxy | ProgressSendingSlowly;
     // The code of a finished download that could not be filed (the engine's "OPEN FILE ERROR").
     static constexpr int kArchiveErrorCode = 98;
 

@@ -46,6 +46,12 @@ void CauseTeller::settle(const TaskEvents &events)
         say(events, reached ? NetworkWait::Cause::Server : NetworkWait::Cause::Network);
 }
 
+void CauseTeller::retell(const TaskEvents &events) const
+{
+    if (m_told)
+        events.waitingFor(*m_told);
+}
+
 void CauseTeller::moving()
 {
     m_answerWanted = false;

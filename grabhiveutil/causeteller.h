@@ -32,6 +32,8 @@ public:
     void tell(const TaskEvents &events, NetworkWait::Cause cause, int code, const std::string &url, bool throughProxy);
     // On the loop's beat: tells the network's answer once it came, when it is still wanted.
     void settle(const TaskEvents &events);
+    // Tells the wait told last once more: a progress report in between ended it for the program.
+    void retell(const TaskEvents &events) const;
     // The transfer moves again: the next wait is told afresh, and an answer under way goes untold. Safe within
     // libcurl's callbacks (nothing leaves the multi handle there).
     void moving();

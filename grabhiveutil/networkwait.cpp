@@ -50,17 +50,27 @@ NetworkWait::Cause NetworkWait::causeOf(int code, bool requestSent)
 {
     if (ProxyFault::isProxyCode(code))
         return Cause::Proxy;
+    if (code == kTooSlowCode)
+        return Cause::Slow;
     const bool closedByServer = code == CURLE_GOT_NOTHING || code == CURLE_SEND_ERROR || code == CURLE_RECV_ERROR;
     return code >= 100 || requestSent || closedByServer ? Cause::Server : Cause::Network;
 }
 
+int NetworkWait::judged(int code, bool trickles) const
+{
+    return code == CURLE_OPERATION_TIMEDOUT && (trickles || hasSent()) ? kTooSlowCode : code;
+}
+
 bool NetworkWait::begin(Clock::time_point now)
 {
+    const Clock::time_point trouble = std::exchange(m_troubleSince, Clock::time_point());
     if (m_waiting)
         return false;
     m_waiting = true;
-    if (!std::exchange(m_lifted, false))
-        m_since = now;
+    if (std::exchange(m_lifted, false))
+        return true;
+    m_since = trouble == Clock::time_point() ? now : std::min(trouble, now);
+    m_sent = 0;
     return true;
 }
 

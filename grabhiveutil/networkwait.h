@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 
 // Rides out a network that went away or a server that is busy. After its quick retries, work whose host cannot
 // be reached or answers that it is busy (RetryPolicy::isWaitedOut) waits: it tries again at growing intervals for
@@ -10,17 +11,25 @@ class NetworkWait final
 {
 public:
     using Clock = std::chrono::steady_clock;
-    // What the wait is for, as the row tells it: the host cannot be reached, it answers that it is busy, or the
-    // proxy in between cannot be reached or cannot reach the site.
-    enum class Cause { Network, Server, Proxy };
+    // What the wait is for, as the row tells it: the host cannot be reached, it answers that it is busy, the proxy in
+    // between cannot be reached or cannot reach the site, or the server sends, but far too slowly.
+    enum class Cause { Network, Server, Proxy, Slow };
+    // The failure a wait for a server that sends too slowly ends in: the site answers too slowly.
+    static constexpr int kTooSlowCode = 3013;
 
     NetworkWait();
 
     // `code` is a transport code (below 100), an HTTP status or a proxy's failure, as RetryPolicy::isWaitedOut
     // takes it. A failure after the request reached the server (no answer, a drip, a closed connection) is the
-    // server's: only a host that cannot be reached is waited for as the network.
+    // server's: only a host that cannot be reached is waited for as the network. kTooSlowCode is a slow server's.
     static Cause causeOf(int code, bool requestSent = false);
     Cause cause() const { return m_cause; }
+    // A wait for the server itself (busy, silent or slow): its site is in trouble, and the task gives its slot up.
+    static bool isServers(Cause cause) { return cause == Cause::Server || cause == Cause::Slow; }
+    bool isWaitingForServer() const { return m_waiting && isServers(m_cause); }
+    // The failure a transfer's `code` counts as within this wait: a time-out of a server that still `trickles`, or that
+    // sent since the wait began, is its slowness (kTooSlowCode), not its silence.
+    int judged(int code, bool trickles) const;
 
     bool isWaiting() const { return m_waiting; }
     // Starts the wait when it has not begun; true when it did.
@@ -40,7 +49,20 @@ public:
     {
         m_waiting = false;
         m_lifted = false;
+        m_sent = 0;
+        m_troubleSince = {};
     }
+    // The trouble a failure coming next begins the wait with started at `since` (a stretch the stall bound judged):
+    // the window counts from there, not from the judgement.
+    void troubleSince(Clock::time_point since) { m_troubleSince = since; }
+    // Body bytes that came: within a wait's window (waiting, or lifted) they show a server that sends.
+    void arrived(int64_t bytes)
+    {
+        if (m_waiting || m_lifted)
+            m_sent += bytes;
+    }
+    // Whether the server sent anything since this wait's window began.
+    bool hasSent() const { return m_sent > 0; }
     // The host serves again, but not yet for long: progress is told again, and a wait that starts again soon after
     // goes on in the same window, so a host that stalls after each burst is not waited for anew with each one.
     void lift()
@@ -53,6 +75,8 @@ private:
     std::chrono::milliseconds m_window;
     std::chrono::milliseconds m_longest;
     Clock::time_point m_since {};
+    Clock::time_point m_troubleSince {}; // {}: the failure itself began the trouble
+    int64_t m_sent = 0;
     Cause m_cause = Cause::Network;
     bool m_waiting = false;
     bool m_lifted = false;

@@ -51,13 +51,24 @@ bool StallBound::isStalled(Clock::time_point now, bool running)
     const double seconds = std::chrono::duration<double>(now - since).count();
     if (static_cast<double>(m_received - m_marks.front().second) >= seconds * leastBytesPerSecond())
         return false;
+    m_stalledSince = since;
     m_marks.clear();
     return true;
 }
 
+std::chrono::milliseconds StallBound::doubtSpan()
+{
+    return std::chrono::milliseconds(window()) * 2 / 5;
+}
+
+bool StallBound::trickles(Clock::time_point now) const
+{
+    return m_lastArrival != Clock::time_point() && now - m_lastArrival < doubtSpan();
+}
+
 bool StallBound::isInDoubt(Clock::time_point now) const
 {
-    const auto span = std::chrono::milliseconds(window()) * 2 / 5;
+    const auto span = doubtSpan();
     for (auto mark = m_marks.rbegin(); mark != m_marks.rend(); ++mark) {
         if (now - mark->first < span)
             continue;

@@ -20,17 +20,35 @@ public:
     static std::chrono::milliseconds beat();
 
     // A run starts (or resumes): what went before a pause is not judged with what comes after.
-    void restart() { m_marks.clear(); }
+    void restart()
+    {
+        m_marks.clear();
+        m_lastArrival = {};
+    }
     // Bytes that arrived on any of the transfer's connections.
-    void arrived(int64_t bytes) { m_received += bytes; }
+    void arrived(int64_t bytes, Clock::time_point now)
+    {
+        m_received += bytes;
+        if (bytes > 0)
+            m_lastArrival = now;
+    }
     // On every beat: true when the transfer, running all through the last window, moved less than the bound in it.
     // The judging starts over then, and whenever nothing runs.
     bool isStalled(Clock::time_point now, bool running);
     // After isStalled(): whether the transfer, running all through the last two fifths of a window, moved less than
     // the bound in them. Not yet judged, but no longer worth waiting for.
     bool isInDoubt(Clock::time_point now) const;
+    // Whether bytes came within the last two fifths of a window: a transfer judged slow then drips or crawls, while
+    // one that got nothing for so long is silent.
+    bool trickles(Clock::time_point now) const;
+    // Where the stretch isStalled() judged last began: the transfer's trouble began no later.
+    Clock::time_point stalledSince() const { return m_stalledSince; }
+    // The stretch isInDoubt() judges, ending now.
+    static std::chrono::milliseconds doubtSpan();
 
 private:
     std::deque<std::pair<Clock::time_point, int64_t>> m_marks; // when, and what had arrived by then; oldest first
     int64_t m_received = 0;
+    Clock::time_point m_lastArrival {};
+    Clock::time_point m_stalledSince {};
 };

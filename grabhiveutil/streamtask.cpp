@@ -202,7 +202,7 @@ void StreamTask::service(Clock::time_point now)
     }
     m_causeTeller.settle(m_events);
     if (m_stallBound.isStalled(now, isUnderWay()))
-        return timeOutStall();
+        return timeOutStalled(runningConnections(), m_networkWait, m_stallBound.stalledSince());
     stepAsideWhenInDoubt(now);
     if (hasTurn(now))
         goOn(now);
@@ -289,19 +289,14 @@ void StreamTask::stepAsideWhenInDoubt(Clock::time_point now)
     if (m_beside || isRecording() || !holdsSlot() || m_networkWait.isWaiting() || !isUnderWay()
         || !m_stallBound.isInDoubt(now))
         return;
-    switch (m_environment.stepAside(*this)) {
-    case StepAside::Stay:
-        return;
-    case StepAside::Stop:
-        return timeOutStall();
-    case StepAside::Beside:
-        break;
-    }
-    m_beside = true;
+    std::vector<std::string> links;
     for (const auto &fetch : m_fetches) {
         if (fetch->connection)
-            m_environment.sites.knocking(id(), fetch->url, CURLE_OPERATION_TIMEDOUT);
+            links.push_back(fetch->url);
     }
+    if (!stepsAside(runningConnections(), links, m_networkWait, now))
+        return;
+    m_beside = true;
     slotChanged();
 }
 
@@ -414,7 +409,8 @@ size_t StreamTask::onBody(Connection &connection, const char *data, size_t size)
         fetch.body.append(data + skipped, take);
     }
     fetch.received += static_cast<int64_t>(take);
-    m_stallBound.arrived(static_cast<int64_t>(take));
+    m_stallBound.arrived(static_cast<int64_t>(take), Clock::now());
+    m_networkWait.arrived(static_cast<int64_t>(take));
     return size;
 }
 
@@ -448,14 +444,15 @@ void StreamTask::onFinished(Connection &connection, CURLcode code)
     error = finished->failureCode(error);
     fetch->requestSent = finished->requestSent();
     closeFetch(*fetch, false);
-    if (!scheduleRetry(*fetch, error))
+    if (!scheduleRetry(*fetch, &error))
         return failed(std::move(fetch), error);
     m_fetches.push_back(std::move(fetch));
 }
 
 // A live stream goes on without what it missed; a whole stream waits out a failure that passes, as a file does.
-bool StreamTask::scheduleRetry(Fetch &fetch, int code)
+bool StreamTask::scheduleRetry(Fetch &fetch, int *failure)
 {
+    const int code = *failure;
     const auto now = Clock::now();
     ++fetch.retries;
     const bool delayNamed = !m_live && fetch.serverDelay.count() >= 0;
@@ -470,13 +467,14 @@ bool StreamTask::scheduleRetry(Fetch &fetch, int code)
     }
     if (m_live)
         return false;
-    const NetworkWait::Cause cause = NetworkWait::causeOf(code, fetch.requestSent);
+    *failure = m_networkWait.judged(code, m_stallBound.trickles(now));
+    const NetworkWait::Cause cause = NetworkWait::causeOf(*failure, fetch.requestSent);
     bool tell = false;
     const bool waits = m_networkWait.scheduleTry(now, fetch.retries, fetch.serverDelay, cause, &fetch.retryAt, &tell);
-    m_waitCode = code;
-    if (waits && cause == NetworkWait::Cause::Server)
-        m_environment.sites.troubled(id(), fetch.url, code, now, fetch.retryAt);
-    m_causeTeller.tell(m_events, cause, code, fetch.url, m_environment.network.proxy().isSet());
+    m_waitCode = *failure;
+    if (waits && NetworkWait::isServers(cause))
+        m_environment.sites.troubled(id(), fetch.url, *failure, now, fetch.retryAt);
+    m_causeTeller.tell(m_events, cause, *failure, fetch.url, m_environment.network.proxy().isSet());
     if (waits && !holdsSlot())
         slotChanged();
     return waits;
@@ -486,8 +484,7 @@ bool StreamTask::holdsSlot() const
 {
     if (state() != State::Active || m_beside)
         return false;
-    const bool givenUp = m_networkWait.isWaiting() && m_networkWait.cause() == NetworkWait::Cause::Server;
-    return !givenUp || m_background || isUnderWay();
+    return !m_networkWait.isWaitingForServer() || m_background || isUnderWay();
 }
 
 bool StreamTask::knocksBeside() const
@@ -838,14 +835,14 @@ void StreamTask::closeFetch(Fetch &fetch, bool keepFile)
         PathUtil::remove(fetch.partPath);
 }
 
-void StreamTask::timeOutStall()
+std::vector<Connection *> StreamTask::runningConnections() const
 {
     std::vector<Connection *> running;
     for (const auto &fetch : m_fetches) {
         if (fetch->connection)
             running.push_back(fetch->connection.get());
     }
-    timeOutStalled(running);
+    return running;
 }
 
 void StreamTask::abortFetches()

@@ -145,8 +145,9 @@ private:
     void refreshLive(Clock::time_point now);
     void completed(std::unique_ptr<Fetch> fetch, const std::string &effectiveUrl);
     void failed(std::unique_ptr<Fetch> fetch, int code);
-    // Schedules the fetch's next try after a failure; false when it is not tried again.
-    bool scheduleRetry(Fetch &fetch, int code);
+    // Schedules the fetch's next try after a failure; false when it is not tried again. `*failure` becomes what the
+    // wait judged it (a slow server's time-out).
+    bool scheduleRetry(Fetch &fetch, int *failure);
 
     void takeMaster(const HlsPlaylist &playlist);
     void addTrack(const std::string &name, const std::string &url, int64_t bandwidth);
@@ -164,8 +165,7 @@ private:
     void checkBackground();
     void fail(int code);
     void abortFetches();
-    // The stream as a whole moved less than the stall bound: its running fetches time out together.
-    void timeOutStall();
+    std::vector<Connection *> runningConnections() const;
     void closeFetch(Fetch &fetch, bool keepFile);
 
     void report(Clock::time_point now);

@@ -4,6 +4,8 @@
 #include "networksettings.h"
 #include "networkwait.h"
 #include "retrypolicy.h"
+#include "siteturns.h"
+#include "stallbound.h"
 #include "transferloop.h"
 
 #include <curl/curl.h>
@@ -58,8 +60,9 @@ void Task::slotChanged()
         m_environment.stateChanged(*this);
 }
 
-void Task::timeOutStalled(const std::vector<Connection *> &running)
+void Task::timeOutStalled(const std::vector<Connection *> &running, NetworkWait &wait, Clock::time_point since)
 {
+    wait.troubleSince(since);
     for (Connection *connection : running) {
         if (m_state != State::Active)
             return; // the task failed, and its connections are gone
@@ -67,16 +70,33 @@ void Task::timeOutStalled(const std::vector<Connection *> &running)
     }
 }
 
+bool Task::stepsAside(const std::vector<Connection *> &running, const std::vector<std::string> &links,
+                      NetworkWait &wait, Clock::time_point now)
+{
+    switch (m_environment.stepAside(*this)) {
+    case StepAside::Stay:
+        return false;
+    case StepAside::Stop:
+        timeOutStalled(running, wait, now - StallBound::doubtSpan());
+        return false;
+    case StepAside::Beside:
+        break;
+    }
+    for (const std::string &link : links)
+        m_environment.sites.knocking(id(), link, CURLE_OPERATION_TIMEDOUT);
+    return true;
+}
+
 bool Task::waitForSite(NetworkWait &wait, CauseTeller &teller, int siteCode, Clock::time_point now)
 {
     Clock::time_point next {};
     bool tell = false;
-    if (!wait.scheduleTry(now, RetryPolicy::kMaxRetries + 1, std::chrono::seconds(-1), NetworkWait::Cause::Server,
-                          &next, &tell))
+    // The site's trouble is the server's: busy, silent, or slow when its last answer was (kTooSlowCode).
+    const NetworkWait::Cause cause = NetworkWait::causeOf(siteCode, true);
+    if (!wait.scheduleTry(now, RetryPolicy::kMaxRetries + 1, std::chrono::seconds(-1), cause, &next, &tell))
         return false;
     if (tell) {
-        teller.tell(m_events, NetworkWait::Cause::Server, siteCode, m_plan.parts.front().url,
-                    m_environment.network.proxy().isSet());
+        teller.tell(m_events, cause, siteCode, m_plan.parts.front().url, m_environment.network.proxy().isSet());
         slotChanged();
     }
     return true;

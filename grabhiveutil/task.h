@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 class CauseTeller;
@@ -118,9 +119,15 @@ protected:
     // `wait`'s window lasts, telling it once and giving its slot up. False when the window is over: the task ends then
     // in the site's last answer.
     bool waitForSite(NetworkWait &wait, CauseTeller &teller, int siteCode, Clock::time_point now);
-    // The transfer as a whole moved less than the stall bound (StallBound): each of its running connections ends as
-    // timed out, however its own share went, until one of them ends the task.
-    void timeOutStalled(const std::vector<Connection *> &running);
+    // The transfer as a whole moved less than the stall bound (StallBound) since `since`: each of its running
+    // connections ends as timed out, however its own share went, until one of them ends the task; a wait that begins
+    // with them counts from `since`.
+    void timeOutStalled(const std::vector<Connection *> &running, NetworkWait &wait, Clock::time_point since);
+    // A transfer in doubt (StallBound::isInDoubt) with rows waiting for its slot: true when it goes on beside the
+    // slots as the knock of the sites of `links`; with every place beside taken its `running` connections time out,
+    // and false, as when it keeps its slot.
+    bool stepsAside(const std::vector<Connection *> &running, const std::vector<std::string> &links, NetworkWait &wait,
+                    Clock::time_point now);
 
     TaskEnvironment &m_environment;
     const TaskPlan m_plan;

@@ -11,6 +11,7 @@ constexpr int kOperateFailed = 64;
 constexpr int kOperateWaitingForNetwork = 0x4001;
 constexpr int kOperateWaitingForServer = 0x8001;
 constexpr int kOperateWaitingForProxy = 0x10001;
+constexpr int kOperateSendingSlowly = 0x20001;
 
 int waitingCode(NetworkWait::Cause cause)
 {
@@ -19,6 +20,8 @@ int waitingCode(NetworkWait::Cause cause)
         return kOperateWaitingForServer;
     case NetworkWait::Cause::Proxy:
         return kOperateWaitingForProxy;
+    case NetworkWait::Cause::Slow:
+        return kOperateSendingSlowly;
     case NetworkWait::Cause::Network:
         break;
     }

@@ -32,7 +32,8 @@ public:
     // begin(code, 0) and operate state 64; the task stays resumable.
     void failed(int code) const;
     // Still running, but waiting: operate state 0x4001 when the host cannot be reached, 0x8001 when it answers
-    // that it is busy, 0x10001 when the proxy fails. The next progress report ends it.
+    // that it is busy or not at all, 0x10001 when the proxy fails, 0x20001 when it sends far too slowly. The next
+    // progress report ends it.
     void waitingFor(NetworkWait::Cause cause) const;
 
 private:

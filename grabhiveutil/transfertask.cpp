@@ -117,6 +117,9 @@ void TransferTask::start()
         }
     }
     m_resets = 0;
+    m_movedSinceFailure = 0;
+    m_bytesTold = -1;
+    m_slowTold = false;
     m_networkWait.end();
     m_splitBlocked = false;
     m_connectionCap = 0;
@@ -399,12 +402,13 @@ void TransferTask::service(Clock::time_point now)
     if (m_networkWait.isWaiting() && !hasAnyConnection() && !m_networkWait.nextTry(now, 1, &next))
         return fail(m_waitCode);
     if (m_stallBound.isStalled(now, std::any_of(m_parts.begin(), m_parts.end(), hasConnection)))
-        return timeOutStall();
+        return timeOutStalled(runningConnections(), m_networkWait, m_stallBound.stalledSince());
     settleTrial(now);
     stepAsideWhenInDoubt(now);
     comeBackFromBeside(now);
     takeTurns(now);
     noticeStall(now);
+    noticeSlowness(now);
     m_causeTeller.settle(m_events);
     if (now >= m_nextReport) {
         report(now);
@@ -422,9 +426,18 @@ int TransferTask::connectionLimit(Clock::time_point now)
     if (m_connectionCap > 0 && now >= m_holdUntil)
         m_connectionCap = 0; // the held ranges try again; a refusal holds them back anew
     const int perPart = static_cast<int>(m_parts.size());
-    if (!m_highSpeed || m_splitBlocked || m_onTrial)
+    if (!m_highSpeed || m_splitBlocked || m_onTrial || !servesInEarnest())
         return perPart;
     return std::max(m_connectionCap > 0 ? m_connectionCap : kMaxConnections, perPart);
+}
+
+// Until its server has sent real data in this run, and while its site is in trouble, a transfer is not split: a drip
+// or a silence over eight ranges is eight requests held to a site that does not serve.
+bool TransferTask::servesInEarnest() const
+{
+    return m_movedSinceFailure >= kWriteChunk && std::none_of(m_parts.begin(), m_parts.end(), [this](const Part &part) {
+               return m_environment.sites.isTroubled(part.plan.url);
+           });
 }
 
 // Segments that hold a connection, go on with their next piece, or wait for a retry of one.
@@ -464,8 +477,7 @@ bool TransferTask::holdsSlot() const
 {
     if (state() != State::Active || m_yielded)
         return false;
-    const bool givenUp = m_networkWait.isWaiting() && m_networkWait.cause() == NetworkWait::Cause::Server;
-    return !givenUp || hasAnyConnection();
+    return !m_networkWait.isWaitingForServer() || hasAnyConnection();
 }
 
 bool TransferTask::knocksBeside() const
@@ -792,7 +804,8 @@ size_t TransferTask::onBody(Connection &connection, const char *data, size_t siz
     if (!store(*part, *segment, data, take))
         return 0;
     const auto now = Clock::now();
-    m_stallBound.arrived(take);
+    m_stallBound.arrived(take, now);
+    m_networkWait.arrived(take);
     m_movedSinceFailure += take;
     // The host serves again: progress is told again. Not on its answer's head or a trickle: a server that answers
     // and then closes, or drips, every time would start the wait anew with each try, and never end it.
@@ -889,7 +902,7 @@ void TransferTask::handleFailure(Part &part, Segment &segment, int code, Clock::
         segment.retryAt = now + RetryPolicy::backoff(segment.retries);
         return;
     case RetryPolicy::Next::Wait:
-        if (waitItOut(segment, part.plan.url, code, now))
+        if (waitItOut(segment, part.plan.url, &code, now))
             return;
         break;
     case RetryPolicy::Next::Fail:
@@ -963,18 +976,20 @@ void TransferTask::settleProxyCheck(Clock::time_point now)
     }
 }
 
-bool TransferTask::waitItOut(Segment &segment, const std::string &link, int code, Clock::time_point now)
+bool TransferTask::waitItOut(Segment &segment, const std::string &link, int *failure, Clock::time_point now)
 {
     // Plain files (thumbnails, pictures, the update check) have their own retries and must not hold a slot.
     if (!isMedia())
         return false;
+    *failure = m_networkWait.judged(*failure, m_stallBound.trickles(now));
+    const int code = *failure;
     const NetworkWait::Cause cause = NetworkWait::causeOf(code, segment.requestSent);
     bool tell = false;
     const bool waits
         = m_networkWait.scheduleTry(now, segment.retries, segment.serverDelay, cause, &segment.retryAt, &tell);
     m_waitCode = code;
     m_onTrial = false;
-    if (waits && cause == NetworkWait::Cause::Server)
+    if (waits && NetworkWait::isServers(cause))
         m_environment.sites.troubled(id(), link, code, now, segment.retryAt);
     m_causeTeller.tell(m_events, cause, code, segment.failedUrl, isThroughProxy());
     m_stallTold = false;
@@ -1004,11 +1019,12 @@ void TransferTask::takeTurns(Clock::time_point now)
     const bool crawls = downloaded() - m_turnBytes < kUsefulRate * turnLength().count();
     beginTurn(now);
     if (crawls && m_environment.othersWait(*this))
-        giveWay();
+        giveWay(now);
 }
 
-void TransferTask::giveWay()
+void TransferTask::giveWay(Clock::time_point now)
 {
+    report(now); // what came up to here: no bytes come while it waits for its turn
     abortConnections();
     flushAll();
     saveRecord();
@@ -1017,7 +1033,7 @@ void TransferTask::giveWay()
             segment->goesOn = false; // its next piece waits for the turn as well
     }
     m_yielded = true;
-    m_events.waitingFor(NetworkWait::Cause::Server);
+    m_events.waitingFor(NetworkWait::Cause::Slow);
     m_stallTold = true; // no progress is told until bytes come again
     slotChanged();
 }
@@ -1027,18 +1043,13 @@ void TransferTask::stepAsideWhenInDoubt(Clock::time_point now)
     if (m_yielded || !isMedia() || !holdsSlot() || m_networkWait.isWaiting() || m_proxyCheck
         || !m_stallBound.isInDoubt(now))
         return;
-    switch (m_environment.stepAside(*this)) {
-    case StepAside::Stay:
+    std::vector<std::string> links;
+    for (const Part &part : m_parts)
+        links.push_back(part.plan.url);
+    if (!stepsAside(runningConnections(), links, m_networkWait, now))
         return;
-    case StepAside::Stop:
-        return timeOutStall();
-    case StepAside::Beside:
-        break;
-    }
     m_yielded = true;
     m_movedSinceFailure = 0; // it comes back on real data
-    for (const Part &part : m_parts)
-        m_environment.sites.knocking(id(), part.plan.url, CURLE_OPERATION_TIMEDOUT);
     slotChanged();
 }
 
@@ -1078,7 +1089,7 @@ void TransferTask::comeBackFromBeside(Clock::time_point now)
     if (turn == TaskTurn::Knock)
         return; // another of its files' sites is still in trouble: this stays that site's knock
     if (turn != TaskTurn::Go)
-        return giveWay();
+        return giveWay(now);
     m_yielded = false;
     beginTurn(now);
     slotChanged();
@@ -1109,16 +1120,30 @@ void TransferTask::noticeStall(Clock::time_point now)
                        CURLE_OPERATION_TIMEDOUT, receiving->answeredUrl(), isThroughProxy());
 }
 
-void TransferTask::timeOutStall()
+void TransferTask::noticeSlowness(Clock::time_point now)
+{
+    if (!isMedia() || !m_beginSent || m_networkWait.isWaiting())
+        return; // a wait tells its own words
+    const bool slow = m_stallBound.trickles(now) && m_stallBound.isInDoubt(now);
+    if (slow == m_slowTold)
+        return;
+    m_slowTold = slow;
+    if (!slow)
+        return m_causeTeller.moving();
+    m_causeTeller.tell(m_events, NetworkWait::Cause::Slow, NetworkWait::kTooSlowCode, m_plan.parts.front().url,
+                       isThroughProxy());
+}
+
+std::vector<Connection *> TransferTask::runningConnections() const
 {
     std::vector<Connection *> running;
-    for (Part &part : m_parts) {
-        for (auto &segment : part.segments) {
+    for (const Part &part : m_parts) {
+        for (const auto &segment : part.segments) {
             if (segment->connection)
                 running.push_back(segment->connection.get());
         }
     }
-    timeOutStalled(running);
+    return running;
 }
 
 bool TransferTask::isThroughProxy() const
@@ -1219,9 +1244,10 @@ void TransferTask::reapGraveyard()
 
 void TransferTask::report(Clock::time_point now)
 {
-    // A progress report would tell the program the transfer is running again.
-    if (!m_beginSent || m_networkWait.isWaiting() || m_stallTold)
+    if (!m_beginSent)
         return;
+    if (m_networkWait.isWaiting() || m_stallTold || m_slowTold)
+        return reportHeld();
     const int64_t whole = total();
     if (m_multi) {
         for (const Part &part : m_parts) {
@@ -1237,6 +1263,20 @@ void TransferTask::report(Clock::time_point now)
     // A record from elsewhere (edited, or of another file) may claim more than there is.
     const int64_t bytes = notPast(downloaded(), whole);
     m_events.progress(-1, whole, whole, bytes, m_speed.sample(bytes, now));
+    m_bytesTold = bytes;
+}
+
+// While it waits, what a knock brings (a drip, a burst short of real data) is told too, so the row's count is what the
+// row holds; a progress report ends the wait's words for the program, so they are told again after it.
+void TransferTask::reportHeld()
+{
+    const int64_t whole = total();
+    const int64_t bytes = notPast(downloaded(), whole);
+    if (bytes == m_bytesTold)
+        return;
+    m_events.progress(-1, whole, whole, bytes, 0);
+    m_bytesTold = bytes;
+    m_causeTeller.retell(m_events);
 }
 
 int64_t TransferTask::total() const

@@ -115,6 +115,7 @@ private:
     bool splitLargest(Clock::time_point now);
     void enterMultiMode();
     int connectionLimit(Clock::time_point now);
+    bool servesInEarnest() const;
     // A refused extra connection: the ranges go on over the connections the server serves until it may take more.
     void holdBack(Segment &segment, Clock::time_point now);
     // The server answers again after a wait: every range comes back at once.
@@ -139,8 +140,8 @@ private:
     bool isProxyCheckDone();
     void settleProxyCheck(Clock::time_point now);
     // Schedules the segment's next try within the wait for the network or the server; false when this task does
-    // not wait or its wait is over.
-    bool waitItOut(Segment &segment, const std::string &link, int code, Clock::time_point now);
+    // not wait or its wait is over. `*failure` becomes what the wait judged it (a slow server's time-out).
+    bool waitItOut(Segment &segment, const std::string &link, int *failure, Clock::time_point now);
     void awaitSite(int siteCode, Clock::time_point now);
     void beginTurn(Clock::time_point now);
     // A transfer that crawls over its turn while rows wait for a slot gives its own to them.
@@ -152,7 +153,7 @@ private:
     // Served again beside the slots: the transfer takes a free slot, or gives way to the rows in line before it.
     void comeBackFromBeside(Clock::time_point now);
     // Stops its connections, keeping its bytes, and waits for a slot in turn.
-    void giveWay();
+    void giveWay(Clock::time_point now);
     // Its site in trouble served it again: until it has moved at the stall bound for a whole window, the site stays
     // in trouble for its other tasks and this one keeps to one connection.
     void beginTrial(Clock::time_point now);
@@ -161,8 +162,10 @@ private:
     void siteServed();
     // A transfer that has moved nothing for a while says what it waits for.
     void noticeStall(Clock::time_point now);
-    // The transfer as a whole moved less than the stall bound: its running connections time out together.
-    void timeOutStall();
+    // A transfer whose server still sends, but less than the stall bound while it is in doubt, says that the site
+    // sends very slowly, until it moves at the bound again.
+    void noticeSlowness(Clock::time_point now);
+    std::vector<Connection *> runningConnections() const;
     bool isThroughProxy() const;
 
     void finishTransfers(Clock::time_point now);
@@ -172,6 +175,7 @@ private:
     void reapGraveyard();
 
     void report(Clock::time_point now);
+    void reportHeld();
     int64_t total() const;
     int64_t downloaded() const;
     bool allComplete() const;
@@ -197,6 +201,7 @@ private:
     bool m_recordDirty = false;
     bool m_fileError = false;
     bool m_stallTold = false;
+    bool m_slowTold = false;
     int m_resets = 0;
     int m_waitCode = 0; // the failure the wait rides out, and ends in when its window is over
     // Runs without a slot: gave it to the rows waiting behind it, or knocks at its site in trouble, until its turn for
@@ -212,6 +217,7 @@ private:
     CauseTeller m_causeTeller;
     StallBound m_stallBound;
     int64_t m_movedSinceFailure = 0; // over all connections: a wait ends on real data, not on a head or a drip
+    int64_t m_bytesTold = -1; // in the last progress report of this run
     Clock::time_point m_lastByteAt {};
     Clock::time_point m_nextReport {};
     Clock::time_point m_nextSave {};

@@ -874,6 +874,10 @@ Geben Sie dort Speicherplatz frei und versuchen Sie die Downloads dann erneut.</
         <source>Waiting for the proxy</source>
         <translation>Warten auf Proxy</translation>
     </message>
+    <message>
+        <source>The site is sending very slowly</source>
+        <translation>Die Website sendet sehr langsam</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>

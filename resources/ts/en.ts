@@ -865,6 +865,10 @@ Free some space there, then retry the downloads.</source>
         <source>Waiting for the proxy</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The site is sending very slowly</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>

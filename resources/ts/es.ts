@@ -874,6 +874,10 @@ Libera espacio allí y vuelve a intentar las descargas.</translation>
         <source>Waiting for the proxy</source>
         <translation>Esperando al proxy</translation>
     </message>
+    <message>
+        <source>The site is sending very slowly</source>
+        <translation>El sitio envía muy despacio</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>

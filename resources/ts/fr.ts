@@ -874,6 +874,10 @@ Libérez de l&apos;espace à cet endroit, puis relancez les téléchargements.</
         <source>Waiting for the proxy</source>
         <translation>En attente du proxy</translation>
     </message>
+    <message>
+        <source>The site is sending very slowly</source>
+        <translation>Le site envoie très lentement</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>

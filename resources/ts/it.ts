@@ -874,6 +874,10 @@ Libera spazio lì, poi riprova i download.</translation>
         <source>Waiting for the proxy</source>
         <translation>In attesa del proxy</translation>
     </message>
+    <message>
+        <source>The site is sending very slowly</source>
+        <translation>Il sito invia molto lentamente</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>

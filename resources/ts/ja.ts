@@ -874,6 +874,10 @@ Free some space there, then retry the downloads.</source>
         <source>Waiting for the proxy</source>
         <translation>プロキシ待機中</translation>
     </message>
+    <message>
+        <source>The site is sending very slowly</source>
+        <translation>サイトからの送信がとても遅いです</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>

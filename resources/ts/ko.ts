@@ -874,6 +874,10 @@ Free some space there, then retry the downloads.</source>
         <source>Waiting for the proxy</source>
         <translation>프록시 대기 중</translation>
     </message>
+    <message>
+        <source>The site is sending very slowly</source>
+        <translation>사이트가 매우 느리게 보내고 있습니다</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>

@@ -874,6 +874,10 @@ Maak daar ruimte vrij en probeer de downloads daarna opnieuw.</translation>
         <source>Waiting for the proxy</source>
         <translation>Wachten op proxy</translation>
     </message>
+    <message>
+        <source>The site is sending very slowly</source>
+        <translation>De site verstuurt heel traag</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>

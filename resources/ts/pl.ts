@@ -874,6 +874,10 @@ Zwolnij tam miejsce, a następnie ponów pobieranie.</translation>
         <source>Waiting for the proxy</source>
         <translation>Oczekiwanie na serwer proxy</translation>
     </message>
+    <message>
+        <source>The site is sending very slowly</source>
+        <translation>Witryna wysyła bardzo wolno</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>

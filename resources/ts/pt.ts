@@ -874,6 +874,10 @@ Libere espaço lá e tente os downloads novamente.</translation>
         <source>Waiting for the proxy</source>
         <translation>Aguardando o proxy</translation>
     </message>
+    <message>
+        <source>The site is sending very slowly</source>
+        <translation>O site está enviando muito devagar</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>

@@ -874,6 +874,10 @@ Frigör utrymme där och försök sedan med nedladdningarna igen.</translation>
         <source>Waiting for the proxy</source>
         <translation>Väntar på proxyservern</translation>
     </message>
+    <message>
+        <source>The site is sending very slowly</source>
+        <translation>Webbplatsen skickar mycket långsamt</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>

@@ -874,6 +874,10 @@ Free some space there, then retry the downloads.</source>
         <source>Waiting for the proxy</source>
         <translation>等待代理</translation>
     </message>
+    <message>
+        <source>The site is sending very slowly</source>
+        <translation>网站发送得非常慢</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>

@@ -874,6 +874,10 @@ Free some space there, then retry the downloads.</source>
         <source>Waiting for the proxy</source>
         <translation>等待 Proxy</translation>
     </message>
+    <message>
+        <source>The site is sending very slowly</source>
+        <translation>網站傳送得非常慢</translation>
+    </message>
 </context>
 <context>
     <name>EraseWatermarkWdClass</name>

@@ -400,6 +400,9 @@ void TestDownloadQueue::theProxyIsNamedWhenItIsTheCause_data()
     QTest::newRow("a site's busy answer stays the site's")
         << local << (DataManage::ProgressDownloading | DataManage::ProgressWaitingServer) << 200
         << "Waiting for the server" << QString();
+    QTest::newRow("a site that sends too slowly says so")
+        << local << (DataManage::ProgressDownloading | DataManage::ProgressSendingSlowly) << 200
+        << "The site is sending very slowly" << QString();
 }
 
 void TestDownloadQueue::theProxyIsNamedWhenItIsTheCause()
@@ -1002,17 +1005,23 @@ void TestDownloadQueue::parseFailureTellsWhatTheRowWaitsFor()
 void TestDownloadQueue::troubledServersGiveTheirTaskToTheNextLink_data()
 {
     QTest::addColumn<QStringList>("troubles"); // "held", "drip", "reset", "cut"; one link each, in this order
+    QTest::addColumn<QString>("waiting"); // the troubled rows' words while they wait
     QTest::addColumn<QString>("words"); // the troubled rows' words once their wait is over
+    const QString server = QStringLiteral("Waiting for the server");
     const QString timedOut = QStringLiteral("The site did not answer in time. Retry >");
     const QString closed = QStringLiteral("The server closed the connection Retry >");
-    QTest::newRow("a held GET and a drip") << QStringList { "held", "drip" } << timedOut;
-    QTest::newRow("reset before the answer") << QStringList { "reset" } << closed;
-    QTest::newRow("reset partway") << QStringList { "cut" } << closed;
+    QTest::newRow("a held GET") << QStringList { "held" } << server << timedOut;
+    // A server that sends, however little, is not one that does not answer.
+    QTest::newRow("a drip") << QStringList { "drip" } << QStringLiteral("The site is sending very slowly")
+                            << QStringLiteral("The site answers too slowly. Retry >");
+    QTest::newRow("reset before the answer") << QStringList { "reset" } << server << closed;
+    QTest::newRow("reset partway") << QStringList { "cut" } << server << closed;
 }
 
 void TestDownloadQueue::troubledServersGiveTheirTaskToTheNextLink()
 {
     QFETCH(QStringList, troubles);
+    QFETCH(QString, waiting);
     QFETCH(QString, words);
     auto *tasks = m_page->findChild<QComboBox *>(QStringLiteral("maxDownloadTasksCombo"));
     const int taskChoice = tasks->currentIndex();
@@ -1088,7 +1097,7 @@ void TestDownloadQueue::troubledServersGiveTheirTaskToTheNextLink()
                                   qPrintable(QStringList(shown.value(item->fileId).values()).join(" | ")),
                                   kEnginePatienceMs);
         const QStringList seen = shown.value(item->fileId).values();
-        QVERIFY2(seen.contains(QStringLiteral("Waiting for the server")), qPrintable(seen.join(" | ")));
+        QVERIFY2(seen.contains(waiting), qPrintable(seen.join(" | ")));
         QVERIFY2(!seen.contains(QStringLiteral("Waiting for the network")), qPrintable(seen.join(" | ")));
     }
 }

@@ -377,6 +377,8 @@ void TestDownloadRow::errorLines_data()
     // As the search page and Browse tell the same failures.
     QTest::newRow("time-out retries") << 28 << "Retry" << false << true << "The site did not answer in time.";
     QTest::newRow("reset retries") << 56 << "Retry" << false << true << "The server closed the connection";
+    // A download whose server sent, but too slowly through the whole wait.
+    QTest::newRow("too slow retries") << 3013 << "Retry" << false << true << "The site answers too slowly.";
     // A site that stayed busy through the whole wait, on every road alike.
     for (const int busy : { 408, 429, 500, 502, 503, 504 })
         QTest::newRow(qPrintable(QStringLiteral("busy %1 retries").arg(busy)))

@@ -63,7 +63,9 @@ int countOf(const QList<EngineEvent> &events, EngineEvent::Kind kind)
 constexpr int kWaitingForNetwork = 0x4001;
 constexpr int kWaitingForServer = 0x8001;
 constexpr int kWaitingForProxy = 0x10001;
+constexpr int kSendingSlowly = 0x20001;
 constexpr int kTimedOut = 28;
+constexpr int kTooSlow = 3013;
 
 bool hasOperateState(const QList<EngineEvent> &events, int id, int code)
 {
@@ -850,8 +852,9 @@ private slots:
         QVERIFY(fileBytes(goodPath) == TestHttpServer::patternBytes(0, 200000));
         // Within the stall window and the quick retries of a reset, with room for a loaded machine.
         QVERIFY2(sinceGood.elapsed() < 10000, qPrintable(QString::number(sinceGood.elapsed())));
-        // The host takes connections all along: the trouble is the server's from the first word to the last.
-        QVERIFY(waitForOperateState(id, kWaitingForServer, kEnd));
+        // The host takes connections all along: the trouble is the server's from the first word to the last, and a
+        // server that drips says it sends too slowly.
+        QVERIFY(waitForOperateState(id, fault == "drip" ? kSendingSlowly : kWaitingForServer, kEnd));
         const QList<EngineEvent> waited = EngineEvents::instance().of(id);
         QVERIFY(!hasOperateState(waited, id, kWaitingForNetwork));
         QVERIFY(!hasOperateState(waited, id, 64));
@@ -875,7 +878,8 @@ private slots:
     }
 
     // A server that ignores ranges and drips sends the whole file again at every try: each try starts over, not a
-    // fault of its own, so the download waits the server out like any other drip and ends in the wait's own words.
+    // fault of its own, so the download waits the server out like any other drip and ends in the wait's own words:
+    // those of a site that answers too slowly.
     void aDripThatIgnoresRangesEndsWithTheWait()
     {
         const int windowMs = 12000;
@@ -888,11 +892,11 @@ private slots:
         m_server->route("/drip", drip);
         const QString path = target("drip.jpg");
         const int id = m_engine->download(m_server->baseUrl() + "/drip", path, false, 1);
-        QVERIFY(waitForOperateState(id, kWaitingForServer, kEnd));
+        QVERIFY(waitForOperateState(id, kSendingSlowly, kEnd));
         QElapsedTimer sinceWait;
         sinceWait.start();
         QVERIFY(EngineEvents::instance().waitForEnd(id, 3 * kEnd));
-        // The wait's window, not a fault of its own, ends it: on time, in the words of a server that does not answer.
+        // The wait's window, not a fault of its own, ends it: on time, in the words of a server that sends too slowly.
         QVERIFY2(sinceWait.elapsed() > windowMs - 1000 && sinceWait.elapsed() < windowMs + 3000,
                  qPrintable(QString::number(sinceWait.elapsed())));
         const QList<EngineEvent> events = EngineEvents::instance().of(id);
@@ -900,7 +904,7 @@ private slots:
         QCOMPARE(events.last().kind, EngineEvent::OperateState);
         QCOMPARE(events.last().code, 64);
         QCOMPARE(events.at(events.size() - 2).kind, EngineEvent::Begin);
-        QCOMPARE(events.at(events.size() - 2).code, int(kTimedOut));
+        QCOMPARE(events.at(events.size() - 2).code, int(kTooSlow));
         QCOMPARE(events.at(events.size() - 2).total, qint64(0));
         QVERIFY(m_server->requests("/drip").size() > 3);
     }
@@ -1092,8 +1096,15 @@ private slots:
         EngineEvents::instance().watchTarget(other, otherPath);
         QVERIFY(EngineEvents::instance().waitForEnd(other, kEnd));
         QCOMPARE(EngineEvents::instance().of(other).last().code, -1);
+        // A dripping site's rows may say that it sends very slowly: the knocking one, and the others once its drip
+        // was judged.
         for (const int id : rows)
-            QVERIFY(waitForOperateState(id, kWaitingForServer, kEnd));
+            QVERIFY(EngineEvents::instance().waitFor(
+                [id, fault](const QList<EngineEvent> &events) {
+                    return hasOperateState(events, id, kWaitingForServer)
+                        || (fault == "drip" && hasOperateState(events, id, kSendingSlowly));
+                },
+                kEnd));
         // Only the rows that had a slot before the site's trouble showed have asked it.
         QSet<QString> asked;
         for (const TestHttpServer::Request &request : site.requests("/song"))
@@ -1440,7 +1451,8 @@ private slots:
     }
 
     // A burst after a stall does not start the wait anew: a site that keeps stalling after each burst ends its row
-    // when the wait that began at the first stall outlasts its window, with no answer.
+    // when the wait that began at the first stall outlasts its window, in the words of a site that answers too slowly
+    // (it sent, if only in bursts).
     void aBurstDoesNotStartTheWaitAnew()
     {
         const int windowMs = 12000;
@@ -1458,9 +1470,236 @@ private slots:
         QVERIFY(EngineEvents::instance().waitForEnd(id, windowMs + 4 * 2000 + 4000));
         const QList<EngineEvent> events = EngineEvents::instance().of(id);
         QCOMPARE(events.last().code, 64);
-        QCOMPARE(events.at(events.size() - 2).code, int(kTimedOut));
+        QCOMPARE(events.at(events.size() - 2).code, int(kTooSlow));
         QVERIFY2(site.hitCount("/song") >= 3, qPrintable(QString::number(site.hitCount("/song"))));
         qInfo("failed %lld ms after it was added, %d requests", since.elapsed(), site.hitCount("/song"));
+    }
+
+    // A server that sends, but too slowly, is told apart from one that sends nothing: while the row waits it says the
+    // site crawls, and a wait that ends does so in the words of a site that answers too slowly, not of one that did not
+    // answer. A site that bursts and then stalls is silent at its first stall and crawls once a knock brought more.
+    void aSlowSiteIsToldApartFromASilentOne_data()
+    {
+        QTest::addColumn<QString>("server"); // "silent", "drip", "crawl", "burst"
+        QTest::addColumn<qint64>("rate"); // bytes a second per connection, for "drip" and "crawl"
+        QTest::addColumn<bool>("highSpeed");
+        QTest::addColumn<int>("firstWord"); // the first wait the row tells
+        QTest::addColumn<int>("lastWord"); // the last wait it tells before its end
+        QTest::addColumn<int>("endCode"); // its failure once the wait is over; 0: it need not end, but only so
+        QTest::newRow("silent") << "silent" << qint64(0) << false << kWaitingForServer << kWaitingForServer
+                                << kTimedOut;
+        QTest::newRow("dripping 1 B/s") << "drip" << qint64(1) << false << kSendingSlowly << kSendingSlowly
+                                        << kTooSlow;
+        QTest::newRow("crawling 300 B/s, high speed") << "crawl" << qint64(300) << true << kSendingSlowly
+                                                      << kSendingSlowly << 0;
+        QTest::newRow("crawling 600 B/s") << "crawl" << qint64(600) << false << kSendingSlowly
+                                                      << kSendingSlowly << 0;
+        QTest::newRow("burst, then silent") << "burst" << qint64(0) << false << kWaitingForServer << kSendingSlowly
+                                            << kTooSlow;
+    }
+
+    void aSlowSiteIsToldApartFromASilentOne()
+    {
+        QFETCH(QString, server);
+        QFETCH(qint64, rate);
+        QFETCH(bool, highSpeed);
+        QFETCH(int, firstWord);
+        QFETCH(int, lastWord);
+        QFETCH(int, endCode);
+        const int windowMs = 12000;
+        const int stallMs = 2000;
+        restartWithNetworkWait(windowMs, 15000);
+        qputenv("GRABHIVE_TEST_STALL_SECONDS", QByteArray::number(stallMs / 1000));
+        qputenv("GRABHIVE_TEST_TURN_SECONDS", "3");
+        const auto restore = qScopeGuard([] {
+            qunsetenv("GRABHIVE_TEST_STALL_SECONDS");
+            qunsetenv("GRABHIVE_TEST_TURN_SECONDS");
+        });
+        m_engine->setDownloadTask(1);
+        TestHttpServer site;
+        TestHttpServer::Response answer = patternFile(8 << 20, true);
+        answer.stall = server == "silent";
+        answer.bytesPerSecond = rate;
+        answer.slowAfterBytes = server == "drip" ? 20 : 0;
+        answer.stallAfterBytes = server == "burst" ? 64 * 1024 : -1;
+        site.route("/song", answer);
+        const int id = m_engine->download(site.baseUrl() + "/song", target("slow.jpg"), highSpeed, 1);
+        // A row behind it, so that a crawler takes turns with it.
+        m_server->route("/behind", patternFile(200000, true));
+        m_engine->download(m_server->baseUrl() + "/behind", target("behind.jpg"), false, 1);
+        const bool ended = EngineEvents::instance().waitForEnd(id, windowMs + 4 * stallMs + 6000);
+        const QList<EngineEvent> events = EngineEvents::instance().of(id);
+        QList<int> words;
+        for (const EngineEvent &each : events) {
+            if (each.kind == EngineEvent::OperateState && each.code != 64)
+                words << each.code;
+        }
+        const int failure = ended ? events.at(events.size() - 2).code : 0;
+        qInfo() << server << rate << "words" << words << "ended" << ended << failure;
+        QVERIFY(!words.isEmpty());
+        QCOMPARE(words.first(), firstWord);
+        QCOMPARE(words.last(), lastWord);
+        QVERIFY(!words.contains(kWaitingForNetwork));
+        QVERIFY2(ended || endCode == 0, "the wait did not end with its window");
+        if (ended) {
+            QCOMPARE(events.last().code, 64);
+            QCOMPARE(failure, endCode != 0 ? endCode : int(kTooSlow));
+        }
+    }
+
+    // A row's wait is measured from the first request it began with (or, for a row that waited for its site's turn
+    // before it asked, from when it began to wait), not from the stall bound's judgement of it, and its last knock is
+    // judged within a stall bound of the window's end: a silent row ends between its window and its window and one
+    // stall bound after that start, alone, among its site's rows, and past the places beside.
+    void aSilentRowEndsWithinAStallBoundOfItsWindow_data()
+    {
+        QTest::addColumn<int>("sites");
+        QTest::addColumn<int>("rowsPerSite");
+        QTest::newRow("one silent row") << 1 << 1;
+        QTest::newRow("three silent rows of one site") << 1 << 3;
+        QTest::newRow("nine silent sites, one past the places beside") << 9 << 1;
+    }
+
+    void aSilentRowEndsWithinAStallBoundOfItsWindow()
+    {
+        QFETCH(int, sites);
+        QFETCH(int, rowsPerSite);
+        const int windowMs = 14000;
+        const int stallMs = 3000;
+        restartWithNetworkWait(windowMs, 15000);
+        qputenv("GRABHIVE_TEST_STALL_SECONDS", QByteArray::number(stallMs / 1000));
+        const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
+        m_engine->setDownloadTask(1);
+        QElapsedTimer since;
+        since.start();
+        QMutex firstMutex;
+        QHash<QString, qint64> firstAsked; // row, when its first request came
+        std::vector<std::unique_ptr<TestHttpServer>> servers;
+        QHash<int, QString> rows; // id, row
+        for (int site = 0; site < sites; ++site) {
+            servers.push_back(std::make_unique<TestHttpServer>());
+            servers.back()->route("/song", [&](const TestHttpServer::Request &request) {
+                QMutexLocker lock(&firstMutex);
+                const QString row = queryItem(request, QStringLiteral("n"));
+                if (!firstAsked.contains(row))
+                    firstAsked.insert(row, since.elapsed());
+                TestHttpServer::Response held;
+                held.stall = true;
+                return held;
+            });
+            for (int i = 0; i < rowsPerSite; ++i) {
+                const QString row = QString::number(rows.size());
+                rows.insert(m_engine->download(servers.back()->baseUrl() + "/song?n=" + row,
+                                               target("silent" + row + ".jpg"), false, 1),
+                            row);
+            }
+        }
+        QHash<int, qint64> waitedAt; // id, when it first said it waits
+        QHash<int, qint64> endedAt;
+        while (endedAt.size() < rows.size() && since.elapsed() < 3 * (windowMs + stallMs)) {
+            for (auto row = rows.cbegin(); row != rows.cend(); ++row) {
+                const QList<EngineEvent> told = EngineEvents::instance().of(row.key(), EngineEvent::OperateState);
+                if (!told.isEmpty() && !waitedAt.contains(row.key()))
+                    waitedAt.insert(row.key(), since.elapsed());
+                if (!told.isEmpty() && told.last().code == 64 && !endedAt.contains(row.key()))
+                    endedAt.insert(row.key(), since.elapsed());
+            }
+            QTest::qWait(50);
+        }
+        QCOMPARE(endedAt.size(), rows.size());
+        QMutexLocker lock(&firstMutex);
+        for (auto row = rows.cbegin(); row != rows.cend(); ++row) {
+            QVERIFY(firstAsked.contains(row.value()));
+            const qint64 start = qMin(firstAsked.value(row.value()), waitedAt.value(row.key()));
+            const qint64 lasted = endedAt.value(row.key()) - start;
+            qInfo("row %s: first asked at %lld ms, waited from %lld ms, ended %lld ms after the earlier",
+                  qPrintable(row.value()), firstAsked.value(row.value()), waitedAt.value(row.key()), lasted);
+            QCOMPARE(EngineEvents::instance().of(row.key()).at(EngineEvents::instance().of(row.key()).size() - 2).code,
+                     int(kTimedOut));
+            // The beat's granularity and the polling here.
+            QVERIFY2(lasted >= windowMs - 500 && lasted <= windowMs + stallMs + 1500, qPrintable(QString::number(lasted)));
+        }
+    }
+
+    // A high-speed row splits into ranges only once its site has served it in earnest: on a site that drips, or answers
+    // with its head and then nothing, it keeps to one connection from its first turn on, while a site that serves
+    // gets all eight.
+    void aHighSpeedRowSplitsOnlyOverASiteThatServes_data()
+    {
+        QTest::addColumn<QString>("server"); // "drip", "silent after the head", "serves"
+        QTest::addColumn<int>("atOnce"); // connections at once, at most (or exactly, for the site that serves)
+        QTest::newRow("dripping 1 B/s") << "drip" << 1;
+        QTest::newRow("silent after the head") << "silent after the head" << 1;
+        QTest::newRow("a site that serves") << "serves" << 8;
+    }
+
+    void aHighSpeedRowSplitsOnlyOverASiteThatServes()
+    {
+        QFETCH(QString, server);
+        QFETCH(int, atOnce);
+        const int stallMs = 2000;
+        restartWithNetworkWait(60000, 300);
+        qputenv("GRABHIVE_TEST_STALL_SECONDS", QByteArray::number(stallMs / 1000));
+        const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
+        m_engine->setDownloadTask(1);
+        TestHttpServer site;
+        const qint64 size = 8 << 20;
+        TestHttpServer::Response answer = patternFile(size, true, server == "serves" ? 512 * 1024 : 1);
+        answer.slowAfterBytes = server == "drip" ? 20 : 0;
+        answer.stallAfterBytes = server == "silent after the head" ? 0 : -1;
+        site.route("/song", answer);
+        const QString path = target("split.jpg");
+        const int id = m_engine->download(site.baseUrl() + "/song", path, true, 1);
+        EngineEvents::instance().watchTarget(id, path);
+        if (server == "serves") {
+            QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+            QCOMPARE(EngineEvents::instance().of(id).last().code, -1);
+            QCOMPARE(site.maxConcurrent("/song"), atOnce);
+            return;
+        }
+        // Its first turn, the stall that ends it and the knocks after.
+        QTest::qWait(4 * stallMs);
+        QVERIFY2(site.hitCount("/song") >= 2, qPrintable(QString::number(site.hitCount("/song"))));
+        QVERIFY2(site.maxConcurrent("/song") <= atOnce, qPrintable(QString::number(site.maxConcurrent("/song"))));
+    }
+
+    // A row that waits for a site that drips tells the bytes its knocks bring, so the count it shows (and shows when
+    // paused) is what it holds, and tells the wait again after each such report, so its words stay.
+    void aDrippingRowTellsTheBytesItHolds()
+    {
+        restartWithNetworkWait(60000, 300);
+        qputenv("GRABHIVE_TEST_STALL_SECONDS", "2");
+        const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
+        TestHttpServer site;
+        const qint64 rate = 60; // below the stall bound's 512 B/s
+        site.route("/song", patternFile(900000, true, rate).withHeader("ETag", "\"v1\""));
+        const QString path = target("drip.jpg");
+        const int id = m_engine->download(site.baseUrl() + "/song", path, false, 1);
+        EngineEvents::instance().watchTarget(id, path);
+        QVERIFY(waitForOperateState(id, kSendingSlowly, kEnd));
+        // Knocks that each bring a stall bound's drip.
+        QTRY_VERIFY_WITH_TIMEOUT(site.hitCount("/song") >= 4, kEnd);
+        QTest::qWait(1000);
+        m_engine->pauseDownload(id);
+        const QList<EngineEvent> events = EngineEvents::instance().of(id);
+        const QList<EngineEvent> progress = EngineEvents::instance().of(id, EngineEvent::Progress);
+        QVERIFY(!progress.isEmpty());
+        const qint64 told = progress.last().downloaded;
+        const auto lastWord = std::find_if(events.crbegin(), events.crend(), [](const EngineEvent &each) {
+            return each.kind == EngineEvent::OperateState || each.kind == EngineEvent::Progress;
+        });
+        QVERIFY(lastWord != events.crend());
+        QCOMPARE(lastWord->kind, EngineEvent::OperateState);
+        QCOMPARE(lastWord->code, kSendingSlowly);
+
+        site.clearLog();
+        EngineEvents::instance().clear();
+        m_engine->goonDownload(id);
+        QTRY_VERIFY_WITH_TIMEOUT(site.hitCount("/song") >= 1, kEnd);
+        const qint64 held = rangeStartOf(site.requests("/song").first()).toLongLong();
+        qInfo("told %lld bytes, held %lld", told, held);
+        // Within what a second of drip adds between the last report and the pause.
+        QVERIFY2(told <= held && told >= held - rate, qPrintable(QStringLiteral("told %1 of %2 held").arg(told).arg(held)));
     }
 
     // A plain file (a picture, a thumbnail) never waits out its site: it keeps its own tries, so it never says it waits
@@ -1538,7 +1777,8 @@ private slots:
     }
 
     // A transfer that crawls far below any useful rate keeps its slot while nothing waits for one; once a row does, it
-    // takes turns with it: the row is Done meanwhile, and the crawling one comes back from the bytes it holds.
+    // takes turns with it, saying that its site sends very slowly: the row is Done meanwhile, and the crawling one
+    // comes back from the bytes it holds.
     void aCrawlingTransferTakesTurnsWithTheRowsBehindIt()
     {
         const int turnMs = 3000;
@@ -1570,7 +1810,8 @@ private slots:
         // Within one turn of the crawling transfer, with room for a loaded machine.
         QVERIFY2(sinceBehind.elapsed() < turnMs + 5000, qPrintable(QString::number(sinceBehind.elapsed())));
         const QList<EngineEvent> waited = EngineEvents::instance().of(crawler);
-        QVERIFY(hasOperateState(waited, crawler, kWaitingForServer));
+        QVERIFY(hasOperateState(waited, crawler, kSendingSlowly));
+        QVERIFY(!hasOperateState(waited, crawler, kWaitingForServer));
         QVERIFY(!hasOperateState(waited, crawler, 64));
         const qint64 held = EngineEvents::instance().of(crawler, EngineEvent::Progress).last().downloaded;
         QTRY_VERIFY(m_server->hitCount("/crawl") >= 2);

@@ -565,14 +565,15 @@ private slots:
     }
 
     // A row split into ranges and paused: the next start shows the bytes it holds, not how far its farthest range
-    // reaches into the file. One whose ranges each got a few bytes, and one paused in full flow.
+    // reaches into the file. One whose ranges each got a burst and then nothing (a row splits only once its site has
+    // served real data), and one paused in full flow.
     void pausedRangesShowTheBytesTheyHoldAfterARestart_data()
     {
         QTest::addColumn<qint64>("stallAfterBytes");
         QTest::addColumn<qint64>("bytesPerSecond");
         // Bytes that may come in between the last report and the pause.
         QTest::addColumn<qint64>("lateBytes");
-        QTest::newRow("dripping ranges") << qint64(27) << qint64(0) << qint64(0);
+        QTest::newRow("ranges stalled after a burst") << qint64(100 * 1024) << qint64(0) << qint64(0);
         QTest::newRow("ranges in flow") << qint64(-1) << qint64(128 * 1024) << qint64(512 * 1024);
     }
 
