@@ -215,9 +215,10 @@ YtDlpDriver::Outcome YtDlpDriver::request(const std::string &line, std::string &
             return Outcome::Answered;
         const nlohmann::json report = nlohmann::json::parse(answer, nullptr, false);
         const int64_t now = report.is_object() ? report.value("reads", received) : received;
-        reads.arrived(now - received);
+        const StallBound::Clock::time_point at = StallBound::Clock::now();
+        reads.arrived(now - received, at);
         received = now;
-        if (reads.isStalled(StallBound::Clock::now(), report.is_object() && report.value("reading", false))) {
+        if (reads.isStalled(at, report.is_object() && report.value("reading", false))) {
             m_process.kill();
             return Outcome::Stalled;
         }
