@@ -161,16 +161,23 @@ bool RequestPool::isStartable(const Entry &entry, const Load &load) const
 
 RequestPool::Entries::iterator RequestPool::nextToStart(const Load &load)
 {
+    // The startable entries ask for their sites' turns in the order they came, which is the order the turns take.
+    std::vector<Entries::iterator> startable;
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+        if (!it->second.started && isStartable(it->second, load))
+            startable.push_back(it);
+    }
+    std::sort(startable.begin(), startable.end(),
+              [](const auto &one, const auto &other) { return one->second.order < other->second.order; });
     auto best = m_entries.end();
     const auto rank = [&load](const Entry &entry) {
         return std::make_tuple(entry.retried, entry.lane, countOf(load.startedByAsk, entry.ask), entry.order);
     };
     const Clock::time_point now = Clock::now();
-    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-        Entry &entry = it->second;
-        if (entry.started || !isStartable(entry, load) || waitsForTurn(it->first, entry, now))
+    for (const auto &it : startable) {
+        if (waitsForTurn(it->first, it->second, now))
             continue;
-        if (best == m_entries.end() || rank(entry) < rank(best->second))
+        if (best == m_entries.end() || rank(it->second) < rank(best->second))
             best = it;
     }
     return best;
@@ -181,8 +188,11 @@ RequestPool::Entries::iterator RequestPool::nextToStart(const Load &load)
 bool RequestPool::waitsForTurn(int id, Entry &entry, Clock::time_point now)
 {
     int code = 0;
-    if (!m_turns || entry.site.empty() || !entry.waitsOnSite || m_turns->mayKnock(id, entry.link, now, &code))
+    if (!m_turns || entry.site.empty() || !entry.waitsOnSite
+        || m_turns->mayKnock(id, entry.link, now, &code, !entry.retried))
         return false;
+    // The watchdog looks for the turn: it may sleep without a bound while nothing runs.
+    m_watchWake.notify_all();
     if (!entry.told && entry.waitsOnSite) {
         entry.told = true;
         entry.showsWait = true;
@@ -387,8 +397,13 @@ bool RequestPool::cancel(int id)
             return false;
         it->second.token->cancel();
         const std::string site = it->second.site;
+        const std::string link = it->second.link;
+        const bool asked = it->second.started && !site.empty();
         m_entries.erase(it);
-        if (m_turns)
+        // A request under way has reached its site, whose next knock waits for it as for one answered.
+        if (m_turns && asked)
+            m_turns->cutShort(id, link, Clock::now());
+        else if (m_turns)
             m_turns->leave(id);
         siteSettled(site, false);
         dispatch(Clock::now());
