@@ -133,6 +133,10 @@ bool RequestPool::isHeldBySite(const Entry &entry, const Load &load) const
 {
     if (entry.site.empty() || load.links.count(entry.link))
         return false;
+    // A row's parse waits for another of its site's until the site has answered one in earnest: a site that turns
+    // every request away is asked once before it is known to, not once per worker.
+    if (entry.waitsOnSite && !m_heardSites.count(entry.site) && countOf(load.runningBySite, entry.site) > 0)
+        return true;
     const int siteShare = m_workers > 1 ? m_workers - 1 : 1;
     return countOf(load.runningBySite, entry.site) >= m_workers
         || (entry.retried && countOf(load.stalledBySite, entry.site) >= siteShare);
@@ -273,11 +277,11 @@ void RequestPool::siteSettled(const std::string &site, bool answered)
 {
     if (answered && !site.empty())
         tellWaitsOver(site);
-    if (!m_silentSites.count(site))
-        return;
     const bool busy = std::any_of(m_entries.begin(), m_entries.end(),
                                   [&site](const auto &pair) { return pair.second.site == site; });
-    if (answered || !busy)
+    if (!busy)
+        m_heardSites.erase(site);
+    if (m_silentSites.count(site) && (answered || !busy))
         m_silentSites.erase(site);
 }
 
@@ -381,6 +385,10 @@ void RequestPool::answer(int id, RequestReply reply, bool passingFailure, bool t
     m_entries.erase(it);
     if (silent && !site.empty())
         m_silentSites.insert(site);
+    if (passingFailure)
+        m_heardSites.erase(site);
+    else if (!site.empty())
+        m_heardSites.insert(site);
     siteSettled(site, !passingFailure);
     m_reporter.postFinal(id, generation,
                          [deliver = std::move(deliver), id, reply = std::move(reply)](const Callbacks &callbacks) {

@@ -876,6 +876,55 @@ private slots:
                                             .arg(log->text())));
     }
 
+    // The first knock on a site is one request: the rows of a list of a site not heard from yet wait for the first
+    // row's answer before they ask it, so a busy site is asked once before it is known busy, not once per worker.
+    void theFirstKnockOnASiteIsOneRequest_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("retryAfter"); // seconds; 0: none
+        QTest::addColumn<int>("answerMs"); // when the first request is answered at the soonest
+        QTest::newRow("429") << QByteArray("429") << 0 << 500;
+        QTest::newRow("429 after 2 s") << QByteArray("429") << 2 << 500;
+        QTest::newRow("503") << QByteArray("503") << 0 << 500;
+        QTest::newRow("silence") << QByteArray("silence") << 0 << 2000;
+    }
+
+    void theFirstKnockOnASiteIsOneRequest()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, retryAfter);
+        QFETCH(int, answerMs);
+        constexpr int kRows = 20;
+        if (answer == "silence")
+            qputenv("GRABHIVE_TEST_STALL_SECONDS", "2");
+        const auto restoreStall = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
+        TestHttpServer site;
+        QVERIFY(site.isListening());
+        TestHttpServer::Response failing = TestHttpServer::Response::failing(answer);
+        if (retryAfter > 0)
+            failing.withHeader("Retry-After", QByteArray::number(retryAfter));
+        if (answer != "silence")
+            failing.delayMs = answerMs;
+        const auto log = std::make_shared<AskedTimes>();
+        site.routeOthers([failing, log](const TestHttpServer::Request &request) {
+            log->note(request);
+            return failing;
+        });
+        const QVector<LibraryItemPtr> items = downloadList(site, kRows);
+        QCOMPARE(items.size(), kRows);
+        const auto removeRows = qScopeGuard([this, &items] { removeAll(items); });
+        QVERIFY(QTest::qWaitFor([&] { return log->count() > 0; }, kEnginePatienceMs));
+        QTest::qWait(answerMs);
+        QSet<QByteArray> rows;
+        for (const AskedTimes::Asked &each : log->asked()) {
+            if (each.at < answerMs - 100)
+                rows.insert(each.path);
+        }
+        QVERIFY2(rows.size() == 1, qPrintable(QStringLiteral("%1 rows asked before the first answer: %2")
+                                                  .arg(rows.size())
+                                                  .arg(log->text())));
+    }
+
     // A busy site's turn goes round its waiting rows in the order they became due, a row not asked yet before one
     // asked already: each row of the list is asked once before any is asked twice, however long the list is (a
     // row's next try is due a second after its failure, before the last rows of a long list were even handed over).
