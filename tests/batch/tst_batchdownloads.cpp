@@ -749,7 +749,7 @@ private slots:
         QFETCH(int, tasks);
         constexpr int kRows = 20;
         constexpr qint64 kWindowMs = 8000;
-        // The parses that start together, before the site has answered any.
+        // The first knock, before the site has answered any.
         constexpr qint64 kOpeningMs = 300;
         const qint64 askedMs = qMax(1000, retryAfter * 1000);
         Grabhiveutil::instance()->setDownloadTask(tasks);
@@ -774,16 +774,19 @@ private slots:
         QTest::qWait(int(2 * kWindowMs + 500));
         const int first = log->countBetween(0, kWindowMs);
         const int second = log->countBetween(kWindowMs, 2 * kWindowMs);
-        // One knock per interval, the first three together, each knock two requests.
-        const int most = int(2 * (kWindowMs / askedMs + 3));
+        // One knock per interval, each knock one request: the head of a row's link, which the site turned away.
+        const int most = int(kWindowMs / askedMs + 1);
+        const QVector<AskedTimes::Asked> asked = log->asked();
+        QVERIFY2(std::all_of(asked.begin(), asked.end(), [](const AskedTimes::Asked &each) { return each.method == "HEAD"; }),
+                 qPrintable(QStringLiteral("a knock asked more than the head: %1").arg(log->text())));
         QVERIFY2(first >= 1 && first <= most && second >= 1 && second <= most,
                  qPrintable(QStringLiteral("%1 then %2 requests, at most %3 each: %4")
                                 .arg(first)
                                 .arg(second)
                                 .arg(most)
                                 .arg(log->text())));
-        // Past the first knocks, sent before any answer, each knock (a parse of a row: the head of its link, then a
-        // plain read) waits the delay after the site's last answer before it.
+        // Past the first knock, each knock (a parse of a row: the head of its link) waits the delay after the site's
+        // last answer before it.
         for (const auto &[start, before] : log->knocks()) {
             if (start < kOpeningMs || start >= 2 * kWindowMs)
                 continue;
