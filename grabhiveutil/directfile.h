@@ -12,10 +12,10 @@ public:
     // the link then), Failed with the site's status or the transport's code when the head failed on a failure that
     // passes (nothing else need read the link then: isTurnedAway), Cancelled when the token ended it.
     static ExtractResult read(const ExtractRequest &request, const CancelToken &token);
-    // The info of a file answered at `finalUrl` with this content type; null when the type is a page's or a
-    // manifest's.
     // The read failed on a failure that passes (a busy site, no answer) and is the link's answer as it stands.
     static bool isTurnedAway(const ExtractResult &result);
+    // The info of a file answered at `finalUrl` with this content type; null when the type is a page's or a
+    // manifest's.
     static nlohmann::json info(const std::string &finalUrl, const std::string &contentType,
                                const std::string &lastModified);
 

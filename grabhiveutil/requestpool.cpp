@@ -135,7 +135,7 @@ bool RequestPool::isHeldBySite(const Entry &entry, const Load &load) const
         return false;
     // A row's parse waits for another of its site's until the site has answered one in earnest: a site that turns
     // every request away is asked once before it is known to, not once per worker.
-    if (entry.waitsOnSite && !m_heardSites.count(entry.site) && countOf(load.runningBySite, entry.site) > 0)
+    if (m_turns && entry.waitsOnSite && !m_heardSites.count(entry.site) && countOf(load.runningBySite, entry.site) > 0)
         return true;
     const int siteShare = m_workers > 1 ? m_workers - 1 : 1;
     return countOf(load.runningBySite, entry.site) >= m_workers

@@ -34,8 +34,8 @@ struct RequestReply
 // stalled work beyond it waits in the queue, holding no thread and no process. The ceiling's last `workers` places
 // are kept for what a person asks now (interactive work of an ask none of whose jobs has stalled), so a fresh paste,
 // search or format list starts at once beside a list of hung links. A site runs at most `workers` jobs, and asks no
-// link again while all workers but one of its jobs stall; a download row's parse waits for another of its site's
-// until the site has answered one in earnest. Fresh links go before links whose last try failed a moment
+// link again while all workers but one of its jobs stall; with the turns, a download row's parse waits for another of
+// its site's until the site has answered one in earnest. Fresh links go before links whose last try failed a moment
 // ago, interactive requests before batch parses, and work that needs no network (suggestions) never waits for a site.
 //
 // Work asked together (the links of one list) shares the pool with what is asked later: an ask goes before the rest

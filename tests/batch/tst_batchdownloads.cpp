@@ -149,6 +149,17 @@ private:
         return ManagerHarness::announced(inserted, rows);
     }
 
+    // The site answers every request alike and notes when it was asked.
+    static std::shared_ptr<AskedTimes> answerEveryRequest(TestHttpServer &site, const TestHttpServer::Response &answer)
+    {
+        const auto log = std::make_shared<AskedTimes>();
+        site.routeOthers([answer, log](const TestHttpServer::Request &request) {
+            log->note(request);
+            return answer;
+        });
+        return log;
+    }
+
     void removeAll(const QVector<LibraryItemPtr> &items)
     {
         for (const LibraryItemPtr &item : items)
@@ -762,11 +773,7 @@ private slots:
         TestHttpServer::Response failing = TestHttpServer::Response::failing(answer);
         if (retryAfter > 0)
             failing.withHeader("Retry-After", QByteArray::number(retryAfter));
-        const auto log = std::make_shared<AskedTimes>();
-        site.routeOthers([failing, log](const TestHttpServer::Request &request) {
-            log->note(request);
-            return failing;
-        });
+        const auto log = answerEveryRequest(site, failing);
         const QVector<LibraryItemPtr> items = downloadList(site, kRows);
         QCOMPARE(items.size(), kRows);
         const auto removeRows = qScopeGuard([this, &items] { removeAll(items); });
@@ -836,11 +843,7 @@ private slots:
         TestHttpServer::Response failing = TestHttpServer::Response::failing(answer);
         failing.withHeader("Retry-After", QByteArray::number(kAskedMs / 1000));
         failing.delayMs = kAnswerMs;
-        const auto log = std::make_shared<AskedTimes>();
-        site.routeOthers([failing, log](const TestHttpServer::Request &request) {
-            log->note(request);
-            return failing;
-        });
+        const auto log = answerEveryRequest(site, failing);
         const QVector<LibraryItemPtr> items = downloadList(site, kRows);
         QCOMPARE(items.size(), kRows);
         const auto removeRows = qScopeGuard([this, &items] { removeAll(items); });
@@ -908,11 +911,7 @@ private slots:
             failing.withHeader("Retry-After", QByteArray::number(retryAfter));
         if (answer != "silence")
             failing.delayMs = answerMs;
-        const auto log = std::make_shared<AskedTimes>();
-        site.routeOthers([failing, log](const TestHttpServer::Request &request) {
-            log->note(request);
-            return failing;
-        });
+        const auto log = answerEveryRequest(site, failing);
         const QVector<LibraryItemPtr> items = downloadList(site, kRows);
         QCOMPARE(items.size(), kRows);
         const auto removeRows = qScopeGuard([this, &items] { removeAll(items); });
@@ -948,11 +947,7 @@ private slots:
         TestHttpServer site;
         QVERIFY(site.isListening());
         const TestHttpServer::Response failing = TestHttpServer::Response::failing(answer);
-        const auto log = std::make_shared<AskedTimes>();
-        site.routeOthers([failing, log](const TestHttpServer::Request &request) {
-            log->note(request);
-            return failing;
-        });
+        const auto log = answerEveryRequest(site, failing);
         const QVector<LibraryItemPtr> items = downloadList(site, kRows);
         QCOMPARE(items.size(), kRows);
         const auto removeRows = qScopeGuard([this, &items] { removeAll(items); });
