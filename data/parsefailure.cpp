@@ -3,9 +3,11 @@
 #include "libraryitem.h"
 #include "proxyfailure.h"
 
+#include "platform/busystatus.h"
+
 bool ParseFailure::isBusy(int code)
 {
-    return code == 408 || code == 429 || code == 500 || code == 502 || code == 503 || code == 504;
+    return BusyStatus::isBusy(code);
 }
 
 QString ParseFailure::text(int code)

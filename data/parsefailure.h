@@ -20,7 +20,8 @@ public:
     static constexpr int kSendErrorCode = 55;
     static constexpr int kReceiveErrorCode = 56;
 
-    // The answers of a site that is busy or whose gateway failed, which a wait rides out until it lasts too long.
+    // The answers of a site that is busy or whose gateway failed (BusyStatus), which a wait rides out until it lasts
+    // too long.
     static bool isBusy(int code);
     static QString text(int code);
 };

@@ -2,6 +2,7 @@
 
 #include "linkhead.h"
 #include "listreader.h"
+#include "retrypolicy.h"
 #include "sharedreads.h"
 #include "textutil.h"
 #include "urlrules.h"
@@ -58,12 +59,27 @@ ExtractResult DirectFile::readHead(const ExtractRequest &request, const CancelTo
         result.status = ExtractResult::Status::Cancelled;
         return result;
     }
+    // A site that turns the head away as busy, or leaves it unanswered, would do so to a read after it as well: the
+    // head's failure is the link's, one request per knock.
+    const int failure = head.reached() ? static_cast<int>(head.status) : head.transport;
+    if (RetryPolicy::isWaitedOut(failure)) {
+        result.http = head.reached() ? failure : 0;
+        result.transport = head.reached() ? 0 : failure;
+        result.answeredBy = head.finalUrl;
+        return result;
+    }
     if (head.status / 100 != 2)
         return result;
     result.info = info(head.finalUrl, head.contentType, head.lastModified);
     if (!result.info.is_null())
         result.status = ExtractResult::Status::Ok;
     return result;
+}
+
+bool DirectFile::isTurnedAway(const ExtractResult &result)
+{
+    return result.status == ExtractResult::Status::Failed
+        && RetryPolicy::isWaitedOut(result.http != 0 ? result.http : result.transport);
 }
 
 nlohmann::json DirectFile::info(const std::string &finalUrl, const std::string &contentType,

@@ -14,7 +14,7 @@ ExtractResult readOnce(YtDlpClient &ytdlp, const ExtractRequest &request, const 
     if (ArchiveItem::isItemUrl(request.url))
         return ArchiveItem::read(request.url, request.proxy, token);
     ExtractResult direct = DirectFile::read(request, token);
-    if (direct.status != ExtractResult::Status::Failed)
+    if (direct.status != ExtractResult::Status::Failed || DirectFile::isTurnedAway(direct))
         return direct;
     ExtractResult list;
     if (ListReader::read(request.url, request.cookies, request.proxy, token, list))

@@ -133,6 +133,10 @@ bool RequestPool::isHeldBySite(const Entry &entry, const Load &load) const
 {
     if (entry.site.empty() || load.links.count(entry.link))
         return false;
+    // A row's parse waits for another of its site's until the site has answered one in earnest: a site that turns
+    // every request away is asked once before it is known to, not once per worker.
+    if (m_turns && entry.waitsOnSite && !m_heardSites.count(entry.site) && countOf(load.runningBySite, entry.site) > 0)
+        return true;
     const int siteShare = m_workers > 1 ? m_workers - 1 : 1;
     return countOf(load.runningBySite, entry.site) >= m_workers
         || (entry.retried && countOf(load.stalledBySite, entry.site) >= siteShare);
@@ -161,16 +165,23 @@ bool RequestPool::isStartable(const Entry &entry, const Load &load) const
 
 RequestPool::Entries::iterator RequestPool::nextToStart(const Load &load)
 {
+    // The startable entries ask for their sites' turns in the order they came, which is the order the turns take.
+    std::vector<Entries::iterator> startable;
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+        if (!it->second.started && isStartable(it->second, load))
+            startable.push_back(it);
+    }
+    std::sort(startable.begin(), startable.end(),
+              [](const auto &one, const auto &other) { return one->second.order < other->second.order; });
     auto best = m_entries.end();
     const auto rank = [&load](const Entry &entry) {
         return std::make_tuple(entry.retried, entry.lane, countOf(load.startedByAsk, entry.ask), entry.order);
     };
     const Clock::time_point now = Clock::now();
-    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-        Entry &entry = it->second;
-        if (entry.started || !isStartable(entry, load) || waitsForTurn(it->first, entry, now))
+    for (const auto &it : startable) {
+        if (waitsForTurn(it->first, it->second, now))
             continue;
-        if (best == m_entries.end() || rank(entry) < rank(best->second))
+        if (best == m_entries.end() || rank(it->second) < rank(best->second))
             best = it;
     }
     return best;
@@ -181,8 +192,11 @@ RequestPool::Entries::iterator RequestPool::nextToStart(const Load &load)
 bool RequestPool::waitsForTurn(int id, Entry &entry, Clock::time_point now)
 {
     int code = 0;
-    if (!m_turns || entry.site.empty() || !entry.waitsOnSite || m_turns->mayKnock(id, entry.link, now, &code))
+    if (!m_turns || entry.site.empty() || !entry.waitsOnSite
+        || m_turns->mayKnock(id, entry.link, now, &code, !entry.retried))
         return false;
+    // The watchdog looks for the turn: it may sleep without a bound while nothing runs.
+    m_watchWake.notify_all();
     if (!entry.told && entry.waitsOnSite) {
         entry.told = true;
         entry.showsWait = true;
@@ -263,11 +277,11 @@ void RequestPool::siteSettled(const std::string &site, bool answered)
 {
     if (answered && !site.empty())
         tellWaitsOver(site);
-    if (!m_silentSites.count(site))
-        return;
     const bool busy = std::any_of(m_entries.begin(), m_entries.end(),
                                   [&site](const auto &pair) { return pair.second.site == site; });
-    if (answered || !busy)
+    if (!busy)
+        m_heardSites.erase(site);
+    if (m_silentSites.count(site) && (answered || !busy))
         m_silentSites.erase(site);
 }
 
@@ -371,6 +385,10 @@ void RequestPool::answer(int id, RequestReply reply, bool passingFailure, bool t
     m_entries.erase(it);
     if (silent && !site.empty())
         m_silentSites.insert(site);
+    if (passingFailure)
+        m_heardSites.erase(site);
+    else if (!site.empty())
+        m_heardSites.insert(site);
     siteSettled(site, !passingFailure);
     m_reporter.postFinal(id, generation,
                          [deliver = std::move(deliver), id, reply = std::move(reply)](const Callbacks &callbacks) {
@@ -387,8 +405,13 @@ bool RequestPool::cancel(int id)
             return false;
         it->second.token->cancel();
         const std::string site = it->second.site;
+        const std::string link = it->second.link;
+        const bool asked = it->second.started && !site.empty();
         m_entries.erase(it);
-        if (m_turns)
+        // A request under way has reached its site, whose next knock waits for it as for one answered.
+        if (m_turns && asked)
+            m_turns->cutShort(id, link, Clock::now());
+        else if (m_turns)
             m_turns->leave(id);
         siteSettled(site, false);
         dispatch(Clock::now());

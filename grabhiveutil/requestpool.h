@@ -34,7 +34,8 @@ struct RequestReply
 // stalled work beyond it waits in the queue, holding no thread and no process. The ceiling's last `workers` places
 // are kept for what a person asks now (interactive work of an ask none of whose jobs has stalled), so a fresh paste,
 // search or format list starts at once beside a list of hung links. A site runs at most `workers` jobs, and asks no
-// link again while all workers but one of its jobs stall. Fresh links go before links whose last try failed a moment
+// link again while all workers but one of its jobs stall; with the turns, a download row's parse waits for another of
+// its site's until the site has answered one in earnest. Fresh links go before links whose last try failed a moment
 // ago, interactive requests before batch parses, and work that needs no network (suggestions) never waits for a site.
 //
 // Work asked together (the links of one list) shares the pool with what is asked later: an ask goes before the rest
@@ -181,6 +182,8 @@ private:
     std::unordered_map<std::string, Failure> m_failedLinks;
     // Sites that let a request of a job time out.
     std::unordered_set<std::string> m_silentSites;
+    // Sites that answered a job in earnest since their last passing failure, while any of their work is left.
+    std::unordered_set<std::string> m_heardSites;
     // Asks some of whose work has stalled, while any of their work is left: their later jobs are no fresh asks.
     std::unordered_set<uint64_t> m_stalledAsks;
     uint64_t m_nextOrder = 0;

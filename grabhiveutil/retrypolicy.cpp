@@ -2,6 +2,8 @@
 
 #include "proxyfault.h"
 
+#include "platform/busystatus.h"
+
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -33,7 +35,7 @@ bool RetryPolicy::isTransientCurlError(int code)
 
 bool RetryPolicy::isTransientStatus(long status)
 {
-    return status == 408 || status == 429 || status == 500 || status == 502 || status == 503 || status == 504;
+    return BusyStatus::isBusy(status);
 }
 
 bool RetryPolicy::isWaitedOut(int code)

@@ -17,7 +17,7 @@ public:
     static bool isTransportError(int code);
     // A transport error or a broken answer: worth a quick try again.
     static bool isTransientCurlError(int code);
-    // The server is busy or its gateway failed: 408, 429, 500, 502, 503, 504.
+    // The server is busy or its gateway failed (BusyStatus).
     static bool isTransientStatus(long status);
     // A failure the network or the server gets over by itself: after the quick retries it is waited out.
     // `code` is a transport code (below 100), an HTTP status, or a proxy's failure (ProxyFault) holding either.

@@ -8,6 +8,11 @@
 
 namespace {
 
+bool holds(const std::deque<int> &ids, int id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
 void remove(std::deque<int> &ids, int id)
 {
     ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
@@ -15,7 +20,7 @@ void remove(std::deque<int> &ids, int id)
 
 } // namespace
 
-bool SiteTurns::mayKnock(int id, const std::string &link, Clock::time_point now, int *code)
+bool SiteTurns::mayKnock(int id, const std::string &link, Clock::time_point now, int *code, bool fresh)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto found = m_sites.find(RequestPool::siteOf(link));
@@ -27,8 +32,8 @@ bool SiteTurns::mayKnock(int id, const std::string &link, Clock::time_point now,
         site.knocker = id; // every task that knocked has gone: the first one back knocks alone
     if (site.knocker == id && now >= site.notBefore)
         return true;
-    if (site.knocker != id && std::find(site.waiting.begin(), site.waiting.end(), id) == site.waiting.end())
-        site.waiting.push_back(id);
+    if (site.knocker != id && !holds(site.fresh, id) && !holds(site.waiting, id))
+        (fresh ? site.fresh : site.waiting).push_back(id);
     *code = site.code;
     return false;
 }
@@ -37,15 +42,26 @@ void SiteTurns::troubled(int id, const std::string &link, int code, Clock::time_
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     Site &site = touch(link);
-    remove(site.waiting, id);
+    dropWaiter(site, id);
     site.waiting.push_back(id);
-    if (site.knocker == id || site.knocker == 0) {
-        site.knocker = site.waiting.front();
-        site.waiting.pop_front();
-    }
+    if (site.knocker == id || site.knocker == 0)
+        passTurn(site);
     site.code = code;
+    site.delay = std::max(next - now, Clock::duration::zero());
     site.notBefore = std::max({ site.notBefore, next, now + m_wait.interval(++site.rounds) });
     forgetIdle();
+}
+
+void SiteTurns::cutShort(int id, const std::string &link, Clock::time_point now)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_sites.find(RequestPool::siteOf(link));
+    if (found != m_sites.end()) {
+        Site &site = found->second;
+        const Clock::duration pause = std::max<Clock::duration>(site.delay, m_wait.interval(site.rounds));
+        site.notBefore = std::max(site.notBefore, now + pause);
+    }
+    leaveLocked(id);
 }
 
 void SiteTurns::knocking(int id, const std::string &link, int code)
@@ -78,15 +94,33 @@ void SiteTurns::served(const std::string &link)
 void SiteTurns::leave(int id)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    leaveLocked(id);
+}
+
+void SiteTurns::leaveLocked(int id)
+{
     for (auto &[key, site] : m_sites) {
-        remove(site.waiting, id);
-        if (site.knocker != id)
-            continue;
-        site.knocker = site.waiting.empty() ? 0 : site.waiting.front();
-        if (!site.waiting.empty())
-            site.waiting.pop_front();
+        dropWaiter(site, id);
+        if (site.knocker == id)
+            passTurn(site);
     }
     forgetIdle();
+}
+
+// The turn goes to the task that has waited longest among those the site has not turned away yet, then among the
+// others; to none when no task waits.
+void SiteTurns::passTurn(Site &site)
+{
+    std::deque<int> &line = site.fresh.empty() ? site.waiting : site.fresh;
+    site.knocker = line.empty() ? 0 : line.front();
+    if (!line.empty())
+        line.pop_front();
+}
+
+void SiteTurns::dropWaiter(Site &site, int id)
+{
+    remove(site.fresh, id);
+    remove(site.waiting, id);
 }
 
 SiteTurns::Site &SiteTurns::touch(const std::string &link)
@@ -102,7 +136,7 @@ void SiteTurns::forgetIdle()
 {
     std::vector<std::pair<uint64_t, std::string>> idle;
     for (const auto &[key, site] : m_sites) {
-        if (site.knocker == 0 && site.waiting.empty())
+        if (site.knocker == 0 && site.fresh.empty() && site.waiting.empty())
             idle.emplace_back(site.lastTouched, key);
     }
     if (idle.size() <= kIdleSitesKept)

@@ -137,6 +137,35 @@ private:
 
     QString recordPath() const { return QUrl(AppUrl::instance()->downloadRecord()).path(); }
 
+    // A list of songs of `site` ("/song-<n>.m4a"), asked as the list's Download asks.
+    QVector<LibraryItemPtr> downloadList(const TestHttpServer &site, int rows)
+    {
+        QJsonArray entries;
+        for (int i = 0; i < rows; ++i)
+            entries.append(entry(site.url(QStringLiteral("/song-%1.m4a").arg(i)).toString(),
+                                 QStringLiteral("Busy %1").arg(i), "music", "128k"));
+        const QueuedSpy inserted(manager(), &DataManage::sInsertLibraryItem);
+        manager()->batchDownload({ { "url", entries }, { "allPause", "no" } }, false);
+        return ManagerHarness::announced(inserted, rows);
+    }
+
+    // The site answers every request alike and notes when it was asked.
+    static std::shared_ptr<AskedTimes> answerEveryRequest(TestHttpServer &site, const TestHttpServer::Response &answer)
+    {
+        const auto log = std::make_shared<AskedTimes>();
+        site.routeOthers([answer, log](const TestHttpServer::Request &request) {
+            log->note(request);
+            return answer;
+        });
+        return log;
+    }
+
+    void removeAll(const QVector<LibraryItemPtr> &items)
+    {
+        for (const LibraryItemPtr &item : items)
+            manager()->removeItem(item);
+    }
+
     ManagerHarness m_harness;
     std::unique_ptr<RemoteServerReplies> m_replies;
 
@@ -731,7 +760,7 @@ private slots:
         QFETCH(int, tasks);
         constexpr int kRows = 20;
         constexpr qint64 kWindowMs = 8000;
-        // The parses that start together, before the site has answered any.
+        // The first knock, before the site has answered any.
         constexpr qint64 kOpeningMs = 300;
         const qint64 askedMs = qMax(1000, retryAfter * 1000);
         Grabhiveutil::instance()->setDownloadTask(tasks);
@@ -744,37 +773,27 @@ private slots:
         TestHttpServer::Response failing = TestHttpServer::Response::failing(answer);
         if (retryAfter > 0)
             failing.withHeader("Retry-After", QByteArray::number(retryAfter));
-        const auto log = std::make_shared<AskedTimes>();
-        site.routeOthers([failing, log](const TestHttpServer::Request &request) {
-            log->note(request);
-            return failing;
-        });
-        QJsonArray entries;
-        for (int i = 0; i < kRows; ++i)
-            entries.append(entry(site.url(QStringLiteral("/song-%1.m4a").arg(i)).toString(),
-                                 QStringLiteral("Busy %1").arg(i), "music", "128k"));
-        const QueuedSpy inserted(manager(), &DataManage::sInsertLibraryItem);
-        manager()->batchDownload({ { "url", entries }, { "allPause", "no" } }, false);
-        const QVector<LibraryItemPtr> items = ManagerHarness::announced(inserted, kRows);
+        const auto log = answerEveryRequest(site, failing);
+        const QVector<LibraryItemPtr> items = downloadList(site, kRows);
         QCOMPARE(items.size(), kRows);
-        const auto removeRows = qScopeGuard([this, &items] {
-            for (const LibraryItemPtr &item : items)
-                manager()->removeItem(item);
-        });
+        const auto removeRows = qScopeGuard([this, &items] { removeAll(items); });
         QVERIFY(QTest::qWaitFor([&] { return log->count() > 0; }, 30000));
         QTest::qWait(int(2 * kWindowMs + 500));
         const int first = log->countBetween(0, kWindowMs);
         const int second = log->countBetween(kWindowMs, 2 * kWindowMs);
-        // One knock per interval, the first three together, each knock two requests.
-        const int most = int(2 * (kWindowMs / askedMs + 3));
+        // One knock per interval, each knock one request: the head of a row's link, which the site turned away.
+        const int most = int(kWindowMs / askedMs + 1);
+        const QVector<AskedTimes::Asked> asked = log->asked();
+        QVERIFY2(std::all_of(asked.begin(), asked.end(), [](const AskedTimes::Asked &each) { return each.method == "HEAD"; }),
+                 qPrintable(QStringLiteral("a knock asked more than the head: %1").arg(log->text())));
         QVERIFY2(first >= 1 && first <= most && second >= 1 && second <= most,
                  qPrintable(QStringLiteral("%1 then %2 requests, at most %3 each: %4")
                                 .arg(first)
                                 .arg(second)
                                 .arg(most)
                                 .arg(log->text())));
-        // Past the first knocks, sent before any answer, each knock (a parse of a row: the head of its link, then a
-        // plain read) waits the delay after the site's last answer before it.
+        // Past the first knock, each knock (a parse of a row: the head of its link) waits the delay after the site's
+        // last answer before it.
         for (const auto &[start, before] : log->knocks()) {
             if (start < kOpeningMs || start >= 2 * kWindowMs)
                 continue;
@@ -797,6 +816,164 @@ private slots:
         QTest::qWait(int(askedMs) - 200);
         const int started = log->count() - paused;
         QVERIFY2(started <= 2, qPrintable(QStringLiteral("%1 requests as all rows started again").arg(started)));
+    }
+
+    // Pause All pressed while a knock at a busy site is under way (its answer comes a second after the request),
+    // then Start All: the knock cut short counts as the site's, so neither the Pause All nor the Start All asks the
+    // site again sooner than the delay it named, and the site's turns go on after the Start All as before it.
+    void aKnockCutShortByPauseAllKeepsTheSiteTurn_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("pauseAtMs"); // after the knock's request came in
+        for (const QByteArray &answer : { QByteArray("429"), QByteArray("503") }) {
+            for (const int pauseAt : { 100, 500, 900, 1300 })
+                QTest::newRow(answer + " paused at " + QByteArray::number(pauseAt) + " ms") << answer << pauseAt;
+        }
+    }
+
+    void aKnockCutShortByPauseAllKeepsTheSiteTurn()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, pauseAtMs);
+        constexpr int kRows = 20;
+        constexpr qint64 kAskedMs = 5000;
+        constexpr int kAnswerMs = 1000;
+        TestHttpServer site;
+        QVERIFY(site.isListening());
+        TestHttpServer::Response failing = TestHttpServer::Response::failing(answer);
+        failing.withHeader("Retry-After", QByteArray::number(kAskedMs / 1000));
+        failing.delayMs = kAnswerMs;
+        const auto log = answerEveryRequest(site, failing);
+        const QVector<LibraryItemPtr> items = downloadList(site, kRows);
+        QCOMPARE(items.size(), kRows);
+        const auto removeRows = qScopeGuard([this, &items] { removeAll(items); });
+        // A knock in the site's turn, past the first ones: the site named its delay by then.
+        qint64 knock = -1;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const auto knocks = log->knocks();
+                for (const auto &each : knocks) {
+                    if (each.first >= kAskedMs)
+                        knock = each.first;
+                }
+                return knock >= 0;
+            },
+            kEnginePatienceMs));
+        QTest::qWait(int(qMax<qint64>(0, knock + pauseAtMs - log->asked().last().at)));
+        for (const LibraryItemPtr &item : items)
+            manager()->pauseDownload(item);
+        Grabhiveutil::instance()->clearBatchParse();
+        const int paused = log->count();
+        QTest::qWait(2500);
+        QVERIFY2(log->count() == paused, qPrintable(QStringLiteral("asked while paused: %1").arg(log->text())));
+        for (const LibraryItemPtr &item : items)
+            manager()->startDownload(item);
+        // The site's next knock: not before the delay it named, and in its turn.
+        QVERIFY2(QTest::qWaitFor([&] { return log->count() > paused; }, int(kAskedMs) + 5000),
+                 qPrintable(QStringLiteral("not asked after Start All: %1").arg(log->text())));
+        const qint64 next = log->asked().at(paused).at;
+        QVERIFY2(next >= knock + kAskedMs - 100,
+                 qPrintable(QStringLiteral("asked at %1 after a knock at %2: %3").arg(next).arg(knock).arg(log->text())));
+        // The turns go on: a knock at each delay and answer (6 s) for the next 20 s.
+        QTest::qWait(20000);
+        const int after = log->countBetween(next, next + 20000);
+        QVERIFY2(after >= 3, qPrintable(QStringLiteral("%1 requests in the 20 s after Start All: %2")
+                                            .arg(after)
+                                            .arg(log->text())));
+    }
+
+    // The first knock on a site is one request: the rows of a list of a site not heard from yet wait for the first
+    // row's answer before they ask it, so a busy site is asked once before it is known busy, not once per worker.
+    void theFirstKnockOnASiteIsOneRequest_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("retryAfter"); // seconds; 0: none
+        QTest::addColumn<int>("answerMs"); // when the first request is answered at the soonest
+        QTest::newRow("429") << QByteArray("429") << 0 << 500;
+        QTest::newRow("429 after 2 s") << QByteArray("429") << 2 << 500;
+        QTest::newRow("503") << QByteArray("503") << 0 << 500;
+        QTest::newRow("silence") << QByteArray("silence") << 0 << 2000;
+    }
+
+    void theFirstKnockOnASiteIsOneRequest()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, retryAfter);
+        QFETCH(int, answerMs);
+        constexpr int kRows = 20;
+        if (answer == "silence")
+            qputenv("GRABHIVE_TEST_STALL_SECONDS", "2");
+        const auto restoreStall = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
+        TestHttpServer site;
+        QVERIFY(site.isListening());
+        TestHttpServer::Response failing = TestHttpServer::Response::failing(answer);
+        if (retryAfter > 0)
+            failing.withHeader("Retry-After", QByteArray::number(retryAfter));
+        if (answer != "silence")
+            failing.delayMs = answerMs;
+        const auto log = answerEveryRequest(site, failing);
+        const QVector<LibraryItemPtr> items = downloadList(site, kRows);
+        QCOMPARE(items.size(), kRows);
+        const auto removeRows = qScopeGuard([this, &items] { removeAll(items); });
+        QVERIFY(QTest::qWaitFor([&] { return log->count() > 0; }, kEnginePatienceMs));
+        QTest::qWait(answerMs);
+        QSet<QByteArray> rows;
+        for (const AskedTimes::Asked &each : log->asked()) {
+            if (each.at < answerMs - 100)
+                rows.insert(each.path);
+        }
+        QVERIFY2(rows.size() == 1, qPrintable(QStringLiteral("%1 rows asked before the first answer: %2")
+                                                  .arg(rows.size())
+                                                  .arg(log->text())));
+    }
+
+    // A busy site's turn goes round its waiting rows in the order they became due, a row not asked yet before one
+    // asked already: each row of the list is asked once before any is asked twice, however long the list is (a
+    // row's next try is due a second after its failure, before the last rows of a long list were even handed over).
+    void aBusySiteTurnReachesEveryRowBeforeAnyTwice_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("429, 20 rows") << QByteArray("429") << 20;
+        QTest::newRow("503, 20 rows") << QByteArray("503") << 20;
+        QTest::newRow("503, 40 rows") << QByteArray("503") << 40;
+    }
+
+    void aBusySiteTurnReachesEveryRowBeforeAnyTwice()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, rows);
+        const int kRows = rows;
+        TestHttpServer site;
+        QVERIFY(site.isListening());
+        const TestHttpServer::Response failing = TestHttpServer::Response::failing(answer);
+        const auto log = answerEveryRequest(site, failing);
+        const QVector<LibraryItemPtr> items = downloadList(site, kRows);
+        QCOMPARE(items.size(), kRows);
+        const auto removeRows = qScopeGuard([this, &items] { removeAll(items); });
+        QSet<QByteArray> asked;
+        QByteArray twice;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         asked.clear();
+                         for (const AskedTimes::Asked &each : log->asked()) {
+                             if (each.method != "HEAD")
+                                 continue;
+                             if (asked.contains(each.path)) {
+                                 twice = each.path;
+                                 return true;
+                             }
+                             asked.insert(each.path);
+                         }
+                         return asked.size() == kRows;
+                     },
+                     kEnginePatienceMs),
+                 qPrintable(log->text()));
+        QVERIFY2(asked.size() == kRows,
+                 qPrintable(QStringLiteral("%1 asked again after %2 rows: %3")
+                                .arg(QString::fromLatin1(twice))
+                                .arg(asked.size())
+                                .arg(log->text())));
     }
 
     void failedParsesFailTheirItems()

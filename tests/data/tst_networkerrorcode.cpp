@@ -1,4 +1,6 @@
 #include "data/networkerrorcode.h"
+#include "data/parsefailure.h"
+#include "grabhiveutil/retrypolicy.h"
 #include "markingtranslator.h"
 
 #include <QtTest>
@@ -98,6 +100,17 @@ private slots:
         QCOMPARE(NetworkErrorCode::instance()->errorText(404), QStringLiteral("HTTP FILE NOT FOUND"));
         // A language change translates at lookup; the table is not built again.
         QCOMPARE(NetworkErrorCode::instance(), table);
+    }
+
+    // The program's words for a busy site and the engine's passing statuses read one table: the six answers of a
+    // busy server, and nothing else.
+    void busyAnswersAreOneTable()
+    {
+        const QSet<int> busy { 408, 429, 500, 502, 503, 504 };
+        for (int code = 0; code < 1000; ++code) {
+            QCOMPARE(ParseFailure::isBusy(code), busy.contains(code));
+            QCOMPARE(RetryPolicy::isTransientStatus(code), busy.contains(code));
+        }
     }
 };
 

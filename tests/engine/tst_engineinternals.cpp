@@ -388,6 +388,61 @@ private slots:
         QVERIFY(turns.mayKnock(2001, link(sites), Clock::now(), &code));
     }
 
+    // A site's turn reaches every task it has not turned away yet before any it has, in the order they came, and a
+    // request dropped under way (a pause) counts as a knock: the next one waits the site's delay after it.
+    void siteTurnsGoRoundFreshTasksFirst_data()
+    {
+        QTest::addColumn<int>("tasks");
+        QTest::newRow("one") << 1;
+        QTest::newRow("40") << 40;
+        QTest::newRow("200") << 200;
+    }
+
+    void siteTurnsGoRoundFreshTasksFirst()
+    {
+        QFETCH(int, tasks);
+        using Clock = SiteTurns::Clock;
+        SiteTurns turns;
+        const std::string link = "http://127.0.0.1:1000/song";
+        const int last = tasks + 1;
+        Clock::time_point now = Clock::now();
+        // Task 1 was turned away and knocks next; tasks 2.. wait, the odd ones turned away before.
+        turns.troubled(1, link, 429, now, now);
+        int code = 0;
+        for (int id = 2; id <= last; ++id)
+            QVERIFY(!turns.mayKnock(id, link, now, &code, id % 2 == 0));
+        std::vector<int> order { 1 };
+        for (int id = 2; id <= last; id += 2)
+            order.push_back(id);
+        for (int id = 3; id <= last; id += 2)
+            order.push_back(id);
+        order.push_back(1);
+        const auto knocker = [&] {
+            std::vector<int> knocking;
+            for (int id = 1; id <= last; ++id) {
+                if (turns.mayKnock(id, link, now, &code))
+                    knocking.push_back(id);
+            }
+            return knocking.size() == 1 ? knocking.front() : -int(knocking.size());
+        };
+        for (const int expected : order) {
+            now += std::chrono::minutes(1);
+            QCOMPARE(knocker(), expected);
+            turns.troubled(expected, link, 429, now, now + std::chrono::seconds(5));
+        }
+        // The knocker's request dropped under way: no knock before the site's delay (or the wait's interval, when
+        // longer) after it, then the next task's.
+        now += std::chrono::minutes(1);
+        const int dropped = knocker();
+        QVERIFY(dropped > 0);
+        turns.cutShort(dropped, link, now);
+        const auto pause = std::max<Clock::duration>(std::chrono::seconds(5), NetworkWait().interval(int(order.size()) + 1));
+        now += pause - std::chrono::milliseconds(1);
+        QCOMPARE(knocker(), 0);
+        now += std::chrono::milliseconds(1);
+        QVERIFY(knocker() > 0 && knocker() != dropped);
+    }
+
     void addressesTakeTheirUriForm()
     {
         QFETCH(QString, written);
