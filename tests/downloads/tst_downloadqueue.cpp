@@ -735,7 +735,8 @@ void TestDownloadQueue::oneHungSiteHoldsBackOnlyItsOwnRows()
                                         QString(), hung.url(QStringLiteral("/song.mp3?%1").arg(i)).toString());
         manager->requestParse(stalled.last());
     }
-    QTRY_COMPARE(hung.hitCount("/song.mp3"), 3);
+    // A site that has answered nothing yet is knocked at by one row: the others wait without a request.
+    TRY_COMPARE_AND_HOLD(hung.hitCount("/song.mp3"), 1, 2000);
 
     const LibraryItemPtr good = m_harness.insertItem(QStringLiteral("Good"), LibraryItem::KindMusic,
                                                      QStringLiteral("mp3"), QString(), m_harness.url("/tone.mp3"));

@@ -155,7 +155,10 @@ private slots:
         const auto times = std::make_shared<Times>();
         times->clock.start();
         const QByteArray path = "/failing-" + answer + ".png";
-        m_harness.server().route(path, [times, answer](const TestHttpServer::Request &) {
+        // A site of its own: one the rows before left in trouble is asked no sooner than its growing pause, which
+        // may drop the second try.
+        TestHttpServer server;
+        server.route(path, [times, answer](const TestHttpServer::Request &) {
             QMutexLocker lock(&times->mutex);
             times->asked.append(times->clock.elapsed());
             return TestHttpServer::Response::failing(answer);
@@ -168,14 +171,14 @@ private slots:
                                                       });
         const auto unwatch = qScopeGuard([&] { disconnect(watch); });
         QSignalSpy paths(m_search, &Search::sUpdateImageV2);
-        const int id = m_search->requestImage(url(QString::fromLatin1(path)));
-        QTRY_VERIFY(m_harness.server().hitCount(path) >= 1);
+        const int id = m_search->requestImage(server.url(QString::fromLatin1(path)).toString());
+        QTRY_VERIFY(server.hitCount(path) >= 1);
         // The last of the engine's own tries of a download comes within 4 s of its first; a new download after 1 s.
         int asked = 0;
         do {
-            asked = m_harness.server().hitCount(path);
+            asked = server.hitCount(path);
             QTest::qWait(6000);
-        } while (m_harness.server().hitCount(path) != asked);
+        } while (server.hitCount(path) != asked);
         QVERIFY2(asked <= most, qPrintable(QStringLiteral("%1 requests").arg(asked)));
         QVERIFY(!hasId(paths, id));
         // The second try waits its pause after the first one failed: its first request comes no sooner.
