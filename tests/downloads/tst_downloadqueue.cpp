@@ -14,6 +14,7 @@
 #include "downloads/downloadingoperatewd.h"
 #include "downloads/downloadingwd.h"
 #include "engine/datamanage.h"
+#include "grabhiveutil/networkwait.h"
 #include "engine/grabhiveutil.h"
 #include "engine/hightspeedmanage.h"
 #include "engine/parseddownloader.h"
@@ -220,6 +221,11 @@ private:
 void TestDownloadQueue::initTestCase()
 {
     QVERIFY(m_harness.start(true));
+    // The program's parse waits read their window once, at their first wait, as the engine did when it loaded: the
+    // harness' few seconds, whichever test waits first (a test that waits like the program must not leave its ten
+    // minutes to every later one).
+    const NetworkWait harnessWait;
+    Q_UNUSED(harnessWait)
     QVERIFY(loadProductConfigurationFrom(QStringLiteral(TUNEBROOK_PROGRAM_DIR)));
     // The pictures of the page go there, whichever test runs first.
     QVERIFY(QDir().mkpath(QStringLiteral(TUNEBROOK_PROGRAM_DIR "/../tests/grabs")));
