@@ -202,14 +202,12 @@ private slots:
             server.route(path,
                          TestHttpServer::Response::text(jpegBytes(size.width(), size.height()))
                              .withHeader("Content-Type", "image/jpeg"));
-        // The thumbnail comes at once, the photo saved from it slowly.
-        server.route("/instagram.com/p/slow.jpg", [&server](const TestHttpServer::Request &) {
-            TestHttpServer::Response response = TestHttpServer::Response::text(jpegBytes(1600, 1200));
-            response.withHeader("Content-Type", "image/jpeg");
-            if (server.hitCount("/instagram.com/p/slow.jpg") > 1)
-                response.bytesPerSecond = response.body.size() / 2;
-            return response;
-        });
+        // The photo comes slowly, over two seconds. So does its thumbnail: the tile's picture and the saved photo are
+        // fetched side by side, in either order.
+        TestHttpServer::Response slow = TestHttpServer::Response::text(jpegBytes(1600, 1200));
+        slow.withHeader("Content-Type", "image/jpeg");
+        slow.bytesPerSecond = slow.body.size() / 2;
+        server.route("/instagram.com/p/slow.jpg", slow);
     }
 
     void cleanupTestCase()
