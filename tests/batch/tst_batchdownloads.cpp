@@ -149,6 +149,15 @@ private:
         return ManagerHarness::announced(inserted, rows);
     }
 
+    // `answer` ("429", "503", "reset", "silence"), with the delay it names when `retryAfter` is above 0.
+    static TestHttpServer::Response busyAnswer(const QByteArray &answer, int retryAfter)
+    {
+        TestHttpServer::Response failing = TestHttpServer::Response::failing(answer);
+        if (retryAfter > 0)
+            failing.withHeader("Retry-After", QByteArray::number(retryAfter));
+        return failing;
+    }
+
     // The site answers every request alike and notes when it was asked.
     static std::shared_ptr<AskedTimes> answerEveryRequest(TestHttpServer &site, const TestHttpServer::Response &answer)
     {
@@ -770,9 +779,7 @@ private slots:
         const auto restoreStall = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
         TestHttpServer site;
         QVERIFY(site.isListening());
-        TestHttpServer::Response failing = TestHttpServer::Response::failing(answer);
-        if (retryAfter > 0)
-            failing.withHeader("Retry-After", QByteArray::number(retryAfter));
+        TestHttpServer::Response failing = busyAnswer(answer, retryAfter);
         const auto log = answerEveryRequest(site, failing);
         const QVector<LibraryItemPtr> items = downloadList(site, kRows);
         QCOMPARE(items.size(), kRows);
@@ -906,9 +913,7 @@ private slots:
         const auto restoreStall = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
         TestHttpServer site;
         QVERIFY(site.isListening());
-        TestHttpServer::Response failing = TestHttpServer::Response::failing(answer);
-        if (retryAfter > 0)
-            failing.withHeader("Retry-After", QByteArray::number(retryAfter));
+        TestHttpServer::Response failing = busyAnswer(answer, retryAfter);
         if (answer != "silence")
             failing.delayMs = answerMs;
         const auto log = answerEveryRequest(site, failing);
