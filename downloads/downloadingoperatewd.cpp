@@ -241,17 +241,30 @@ void DownloadingOperateWd::onEraseBtnClicked()
 
 void DownloadingOperateWd::setStatus(const QString &text, bool isError)
 {
-    // Right after the pending sign-in downloads were restarted, their old sign-in error is not shown once.
-    if (isSignInCode(m_resultCode) && m_item && m_item->restartMarker() == 0) {
-        m_resultCode = 0;
-        m_item->setRestartMarker(-1);
-        setPlainStatus(tr("Waiting in queue"), QStringLiteral("Waiting in queue"));
+    if (waitsOnceAfterSignInRestart())
         return;
-    }
     if (isError)
         setErrorStatus(text);
     else
         setPlainStatus(text, text);
+}
+
+void DownloadingOperateWd::setHeldStatus(const QString &key, const QString &held)
+{
+    if (waitsOnceAfterSignInRestart())
+        return;
+    setPlainStatus(translatedStatusKey(key) + held, key);
+    m_statusHeld = held;
+}
+
+bool DownloadingOperateWd::waitsOnceAfterSignInRestart()
+{
+    if (!isSignInCode(m_resultCode) || !m_item || m_item->restartMarker() != 0)
+        return false;
+    m_resultCode = 0;
+    m_item->setRestartMarker(-1);
+    setPlainStatus(tr("Waiting in queue"), QStringLiteral("Waiting in queue"));
+    return true;
 }
 
 void DownloadingOperateWd::setPlainStatus(const QString &text, const QString &key)
@@ -259,6 +272,7 @@ void DownloadingOperateWd::setPlainStatus(const QString &text, const QString &ke
     m_ui->downloading_login_btn->hide();
     m_statusAction = StatusAction::None;
     m_statusKey = key;
+    m_statusHeld.clear();
     m_ui->downloadingStatus->setTextFormat(Qt::PlainText);
     m_ui->downloadingStatus->setText(text);
     setStatusStyle(QStringLiteral("#9C9C9C"));
@@ -268,6 +282,7 @@ void DownloadingOperateWd::setErrorStatus(const QString &text)
 {
     m_ui->downloading_login_btn->hide();
     m_statusAction = StatusAction::None;
+    m_statusHeld.clear();
     m_ui->downloadingStatus->setTextFormat(Qt::PlainText);
     setStatusStyle(QStringLiteral("#ff0000"));
     switch (m_resultCode) {
@@ -678,7 +693,7 @@ void DownloadingOperateWd::onLanguageChanged()
 {
     fitLoginButton();
     if (m_statusAction == StatusAction::None)
-        m_ui->downloadingStatus->setText(translatedStatusKey(m_statusKey));
+        m_ui->downloadingStatus->setText(translatedStatusKey(m_statusKey) + m_statusHeld);
     setButtonTooltips();
     translateAudioNote();
 }

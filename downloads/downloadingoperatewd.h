@@ -39,7 +39,8 @@ public:
 
     void setProgressState(int state);
     void setStatus(const QString &text, bool isError);
-    void setStatusKey(const QString &key) { m_statusKey = key; }
+    // A plain status by its untranslated words, then what the download holds ("  310B/2.29MB  0%", or "").
+    void setHeldStatus(const QString &key, const QString &held);
     void setStatusVisible(bool visible);
     void setProgress(int percent);
     void setSpeed(const QString &text);
@@ -96,6 +97,8 @@ private:
     void setOperateImages(const QString &normal, const QString &hover);
     void setButtonTooltips();
     void setPlainStatus(const QString &text, const QString &key);
+    // Right after the pending sign-in downloads were restarted, their old sign-in error is not shown once.
+    bool waitsOnceAfterSignInRestart();
     void setErrorStatus(const QString &text);
     void setStatusStyle(const QString &color);
     void showErrorLine(const QString &text, const QString &actionText, StatusAction action);
@@ -116,6 +119,7 @@ private:
     QPointer<QWidget> m_page;
     QPointer<DownloadingMenu> m_menu;
     QString m_statusKey;
+    QString m_statusHeld; // follows the plain status in every language
     StatusAction m_statusAction = StatusAction::None;
     int m_resultCode = 200;
     QString m_title;

@@ -79,6 +79,18 @@ QString rowTitle(const LibraryItemPtr &item)
     return isValidUrl(item->title) ? titleOfLink(item->title) : item->title;
 }
 
+// What a row that got somewhere holds, told after its words while it waits or rests: "  1.00MB/4.00MB  25%", only the
+// bytes while the size is unknown.
+QString heldText(const LibraryItem &item)
+{
+    const qint64 held = item.downloadedSize();
+    if (held <= 0)
+        return QString();
+    if (item.fileSize() <= 0)
+        return QStringLiteral("  ") + formatFileSize(held, false);
+    return QStringLiteral("  %1  %2%").arg(item.sizeText()).arg(item.progress());
+}
+
 } // namespace
 
 DownloadingWd::DownloadingWd(QWidget *parent)
@@ -498,12 +510,9 @@ void DownloadingWd::showStatus(DownloadingOperateWd *row, const LibraryItemPtr &
     const int state = item->progressState();
     for (const auto &plain : plainTexts) {
         if (state & plain.first) {
-            QString text = tr(plain.second);
-            // A paused row that got somewhere says how far: the status line takes the place of the size line.
-            if (plain.first == DataManage::ProgressPaused && item->downloadedSize() > 0)
-                text += QStringLiteral("  %1  %2%").arg(item->sizeText()).arg(item->progress());
-            row->setStatus(text, false);
-            row->setStatusKey(QLatin1String(plain.second));
+            // A row that waits or rests says how far it got: the status line takes the place of the size line.
+            const bool tellsHeld = plain.first & (DataManage::kWaitingStates | DataManage::ProgressPaused);
+            row->setHeldStatus(QLatin1String(plain.second), tellsHeld ? heldText(*item) : QString());
             row->setStatusVisible(true);
             return;
         }

@@ -53,6 +53,15 @@ constexpr unsigned long kHandOverPauseMs = 100;
 constexpr int kSubtitleWaitMs = 60000;
 // A state the parse map never holds in practice; kept out of the running count all the same.
 constexpr int kIgnoredParseState = 0x4104;
+// The engine stops a paused task on its own thread a moment after the call: its part and record are final by then.
+constexpr int kPauseSettleMs = 500;
+
+// What an unfinished row's part holds, counted as the engine counts it when the row goes on, with the path as the
+// engine is given it.
+qint64 heldBytesOf(const QString &filePath)
+{
+    return qint64(HeldBytes::count(filePath.toLocal8Bit().toStdString()));
+}
 
 // A row the queue moves on by itself: waiting, parsing, running, converted or filed, and not held by a pause, a
 // failure or a stop.
@@ -192,9 +201,7 @@ void DataManage::stopWorker()
 
 void DataManage::connectLibraryData()
 {
-    // Counted as the engine counts them when the row goes on, with the path as the engine is given it.
-    auto *libraryData = new LibraryData(
-        [](const QString &filePath) { return qint64(HeldBytes::count(filePath.toLocal8Bit().toStdString())); });
+    auto *libraryData = new LibraryData(heldBytesOf);
     libraryData->moveToThread(&m_libraryDataThread);
     connect(&m_libraryDataThread, &QThread::finished, libraryData, &QObject::deleteLater);
     connect(this, &DataManage::sLibraryDataInit, libraryData, &LibraryData::doInit);
@@ -731,6 +738,31 @@ void DataManage::pauseDownload(const LibraryItemPtr &item)
     if (id >= 0)
         Grabhiveutil::instance()->pauseDownload(id);
     emit sUpdateLibraryItem(item);
+    if (item->callbackId() >= 0)
+        countHeldOncePaused(item);
+}
+
+// The engine's last report may be a drip behind what the paused task keeps: the row tells what its part holds, as it
+// will after a restart.
+void DataManage::countHeldOncePaused(const LibraryItemPtr &item)
+{
+    const int taskId = item->callbackId();
+    const QString path = item->filePath;
+    QTimer::singleShot(kPauseSettleMs, this, [this, item, taskId, path] {
+        m_rowWriter.start([this, item, taskId, path] {
+            const qint64 held = heldBytesOf(path);
+            QMetaObject::invokeMethod(
+                this,
+                [this, item, taskId, held] {
+                    // Without a record that loads the report stands; a row started again reports anew.
+                    if (held <= 0 || !item->isPaused() || item->callbackId() != taskId)
+                        return;
+                    item->setDownloadedSize(held);
+                    emit sUpdateLibraryItem(item);
+                },
+                Qt::QueuedConnection);
+        });
+    });
 }
 
 void DataManage::endRecording(const LibraryItemPtr &item)

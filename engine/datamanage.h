@@ -260,6 +260,7 @@ private:
         QString savePath;
     };
     ParkedTask takeParkedTask(int fileId);
+    void countHeldOncePaused(const LibraryItemPtr &item);
     void settleParkedTask(const LibraryItem &item);
     void cancelEngineWork(const LibraryItem &item);
     void forgetEngineIds(const LibraryItem &item);

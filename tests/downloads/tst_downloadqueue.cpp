@@ -14,6 +14,7 @@
 #include "downloads/downloadingoperatewd.h"
 #include "downloads/downloadingwd.h"
 #include "engine/datamanage.h"
+#include "grabhiveutil/heldbytes.h"
 #include "grabhiveutil/networkwait.h"
 #include "engine/grabhiveutil.h"
 #include "engine/hightspeedmanage.h"
@@ -188,6 +189,8 @@ private slots:
     void aRowWaitingForItsSitePausesStartsAndRetriesOnItsOwn();
     void aBusySitesStreamWaitsLikeItsFiles_data();
     void aBusySitesStreamWaitsLikeItsFiles();
+    void aRowTellsTheBytesItHolds_data();
+    void aRowTellsTheBytesItHolds();
     void signInRestartStartsOnlyBlocked();
     void siteSignInStartsThatSitesStoppedEntries();
     void startAllStartsStoppedAndPaused();
@@ -1104,7 +1107,10 @@ void TestDownloadQueue::troubledServersGiveTheirTaskToTheNextLink()
                                   qPrintable(QStringList(shown.value(item->fileId).values()).join(" | ")),
                                   kEnginePatienceMs);
         const QStringList seen = shown.value(item->fileId).values();
-        QVERIFY2(seen.contains(waiting), qPrintable(seen.join(" | ")));
+        // Its words, then the bytes it holds once it got some.
+        QVERIFY2(std::any_of(seen.cbegin(), seen.cend(),
+                             [&waiting](const QString &each) { return each.startsWith(waiting); }),
+                 qPrintable(seen.join(" | ")));
         QVERIFY2(!seen.contains(QStringLiteral("Waiting for the network")), qPrintable(seen.join(" | ")));
     }
 }
@@ -1314,6 +1320,113 @@ void TestDownloadQueue::aBusySitesStreamWaitsLikeItsFiles()
         types << stream.toObject().value("codec_type").toString();
     types.sort();
     QCOMPARE(types, QStringList({ "audio", "video" }));
+}
+
+// A row that got the start of its file and then barely moves (its site drips a few bytes a second, or goes silent),
+// that rests paused, or that comes back after a restart tells the bytes it holds: what the site is asked to go on
+// from, less what came between the look and the pause.
+void TestDownloadQueue::aRowTellsTheBytesItHolds_data()
+{
+    QTest::addColumn<QString>("road"); // "drip", "silent", "paused" (a drip, paused), "restarted" (the same, read anew)
+    QTest::addColumn<QString>("words"); // the row's words there, before its bytes
+    QTest::newRow("dripping") << "drip" << "The site is sending very slowly";
+    QTest::newRow("silent") << "silent" << "Waiting for the server";
+    QTest::newRow("paused") << "paused" << "Paused";
+    QTest::newRow("after a restart") << "restarted" << "Paused";
+}
+
+void TestDownloadQueue::aRowTellsTheBytesItHolds()
+{
+    QFETCH(QString, road);
+    QFETCH(QString, words);
+    constexpr qint64 kFirstBytes = 300; // what the site sends at once before it drips or falls silent
+    constexpr qint64 kDripRate = 40;    // bytes a second: far below the stall bound, and under 1 KiB by the last look
+    const bool silent = road == QLatin1String("silent");
+    qputenv("GRABHIVE_TEST_STALL_SECONDS", "2");
+    const auto restoreStall = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
+    TestHttpServer site;
+    const QByteArray song = m_harness.mediaBytes("long.mp3");
+    site.route("/held.mp3", [song, silent](const TestHttpServer::Request &request) {
+        TestHttpServer::Response answer = TestHttpServer::Response::text(song);
+        answer.withHeader("Content-Type", "audio/mpeg").withHeader("ETag", "\"v1\"");
+        answer.acceptRanges = true;
+        if (request.method == "HEAD")
+            return answer;
+        const QByteArray range = request.header("range");
+        const bool fromTheStart = range.isEmpty() || range.startsWith("bytes=0-");
+        if (silent) {
+            answer.stallAfterBytes = fromTheStart ? kFirstBytes : 0;
+        } else {
+            answer.bytesPerSecond = kDripRate;
+            answer.slowAfterBytes = fromTheStart ? kFirstBytes : 0;
+        }
+        return answer;
+    });
+    const LibraryItemPtr item = m_harness.insertItem(QStringLiteral("Held"), LibraryItem::KindMusic,
+                                                     QStringLiteral("mp3"), site.url("/held.mp3").toString(),
+                                                     site.url(QStringLiteral("/watch")).toString());
+    DataManage *manager = DataManage::instance();
+    const auto remove = qScopeGuard([manager, item] { manager->removeItem(item); });
+    manager->startDownload(item);
+    QTRY_VERIFY(rowAt(m_page.get(), 0));
+    const auto status = [this] {
+        DownloadingOperateWd *row = rowAt(m_page.get(), 0);
+        return row ? row->findChild<QLabel *>(QStringLiteral("downloadingStatus"))->text() : QString();
+    };
+    const QString waiting = silent ? words : QStringLiteral("The site is sending very slowly");
+    QTRY_VERIFY_WITH_TIMEOUT(status().startsWith(waiting), kPromptAnswerMs);
+    const QRegularExpression held(QStringLiteral("^%1  (\\d+)B/\\S+  \\d+%$").arg(QRegularExpression::escape(words)));
+    QElapsedTimer sinceLook;
+    const auto shownBytes = [&] {
+        const QRegularExpressionMatch match = held.match(status());
+        sinceLook.start();
+        return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+    };
+    const auto pause = [&] {
+        rowAt(m_page.get(), 0)->findChild<QPushButton *>(QStringLiteral("downloading_op_btn"))->click();
+        QTRY_VERIFY(item->isPaused());
+    };
+    qint64 shown = -1;
+    qint64 arrivedSince = 0;
+    if (road == QLatin1String("drip") || silent) {
+        QTRY_VERIFY2_WITH_TIMEOUT((shown = shownBytes()) >= kFirstBytes, qPrintable(status()), kPromptAnswerMs);
+        pause();
+        arrivedSince = silent ? 0 : (sinceLook.elapsed() / 1000 + 1) * kDripRate;
+    } else {
+        // Paused while a knock brings its drip: what came after the engine's last report is held as well. The row
+        // comes to what its part holds and keeps it.
+        const qint64 told = item->downloadedSize();
+        QTRY_VERIFY_WITH_TIMEOUT(item->downloadedSize() > told, kPromptAnswerMs);
+        pause();
+        qint64 part = 0;
+        const auto showsItsPart = [&] {
+            shown = shownBytes();
+            part = HeldBytes::count(item->filePath.toStdString());
+            return shown >= kFirstBytes && shown == part;
+        };
+        const auto figure = [&] { return QStringLiteral("shown %1, its part holds %2").arg(shown).arg(part).toUtf8(); };
+        QTRY_VERIFY2(showsItsPart(), figure().constData());
+        QTest::qWait(1000);
+        QVERIFY2(showsItsPart(), figure().constData());
+        if (road == QLatin1String("restarted")) {
+            const LibraryItemPtr stored = ManagerHarness::startUpRow(item->fileId);
+            QVERIFY(stored);
+            m_page = std::make_unique<DownloadingWd>();
+            m_page->resize(1000, 700);
+            m_page->show();
+            loadQueue({ stored });
+            QVERIFY2(showsItsPart(), figure().constData());
+        }
+    }
+    // Started again, the transfer asks the site for what follows the bytes it holds.
+    site.clearLog();
+    manager->startDownload(item);
+    QTRY_VERIFY_WITH_TIMEOUT(site.hitCount("/held.mp3") >= 1, kPromptAnswerMs);
+    const QByteArray range = site.requests("/held.mp3").first().header("range");
+    const qint64 holds = range.mid(6, range.indexOf('-') - 6).toLongLong();
+    qInfo("shown %lld bytes, held %lld", shown, holds);
+    QVERIFY2(shown <= holds && holds <= shown + arrivedSince,
+             qPrintable(QStringLiteral("shown %1 of %2 held (%3)").arg(shown).arg(holds).arg(QLatin1String(range))));
 }
 
 void TestDownloadQueue::signInRestartStartsOnlyBlocked()

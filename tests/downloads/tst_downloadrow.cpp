@@ -1069,7 +1069,7 @@ void TestDownloadRow::grabStates()
     // Drawn with the edition's style sheet, as the program draws it.
     QVERIFY(ProgramStyle::apply());
     QListWidget list;
-    list.resize(1000, 9 * 100 + 4);
+    list.resize(1000, 10 * 100 + 4);
     const auto add = [&](const QString &title, const QString &format, int state, int number) {
         const LibraryItemPtr item = newItem(title, format);
         auto *entry = new QListWidgetItem(&list);
@@ -1096,7 +1096,7 @@ void TestDownloadRow::grabStates()
     downloading.first->setAudioTrackMissing(true);
     auto paused = add(QStringLiteral("Evening Rain"), "mp3", 2, 2);
     paused.first->setProgress(64);
-    paused.first->setStatus(QStringLiteral("Paused"), false);
+    paused.first->setHeldStatus(QStringLiteral("Paused"), QStringLiteral("  7.49MB/11.70MB  64%"));
     auto failed = add(QStringLiteral("Broken Link Song"), "mp3", 0x40, 3);
     failed.first->setErrorCode(23);
     failed.first->setStatus(QString(), true);
@@ -1120,8 +1120,13 @@ void TestDownloadRow::grabStates()
     // Its parse waits for its site's turn: the button pauses it.
     auto waiting = add(QStringLiteral("Busy Site Song"), "mp3",
                        DataManage::ProgressQueued | DataManage::ProgressWaitingServer, 9);
-    waiting.first->setStatus(QStringLiteral("Waiting for the server"), false);
-    waiting.first->setStatusKey(QStringLiteral("Waiting for the server"));
+    waiting.first->setHeldStatus(QStringLiteral("Waiting for the server"), QStringLiteral("  310B/2.29MB  0%"));
+    // Its site drips: the row tells what it holds however little comes.
+    auto dripping = add(QStringLiteral("Slow Site Session (Live at the Hall)"), "mp4",
+                        DataManage::ProgressDownloading | DataManage::ProgressSendingSlowly, 10);
+    dripping.first->setProgress(4);
+    dripping.first->setHeldStatus(QStringLiteral("The site is sending very slowly"),
+                                  QStringLiteral("  1.20MB/29.50MB  4%"));
     list.show();
     QTRY_VERIFY_WITH_TIMEOUT(showsFetchedPicture(paused.first), 20000);
     QTest::qWait(200);
@@ -1140,12 +1145,15 @@ void TestDownloadRow::grabStates()
     // In the language whose words run longest, the waiting row's status and its button's tip still fit.
     HiveTranslatorManage::instance()->setLanguage(QStringLiteral("pl"));
     const auto english = qScopeGuard([] { HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en")); });
-    QCOMPARE(statusText(waiting.first), QStringLiteral("Oczekiwanie na serwer"));
-    auto *status = child<QLabel>(waiting.first, "downloadingStatus");
-    QTRY_VERIFY2(status->fontMetrics().horizontalAdvance(status->text()) <= status->width(),
-                 qPrintable(QStringLiteral("%1 px in %2")
-                                .arg(status->fontMetrics().horizontalAdvance(status->text()))
-                                .arg(status->width())));
+    QCOMPARE(statusText(waiting.first), QStringLiteral("Oczekiwanie na serwer  310B/2.29MB  0%"));
+    QCOMPARE(statusText(dripping.first), QStringLiteral("Witryna wysyła bardzo wolno  1.20MB/29.50MB  4%"));
+    for (DownloadingOperateWd *row : { waiting.first, dripping.first, paused.first }) {
+        auto *status = child<QLabel>(row, "downloadingStatus");
+        QTRY_VERIFY2(status->fontMetrics().horizontalAdvance(status->text()) <= status->width(),
+                     qPrintable(QStringLiteral("%1 px in %2")
+                                    .arg(status->fontMetrics().horizontalAdvance(status->text()))
+                                    .arg(status->width())));
+    }
     QVERIFY(list.grab().save(folder + QStringLiteral("/downloadrow_states_pl.png")));
     QVERIFY(child<QPushButton>(waiting.first, "downloading_op_btn")->toolTip().contains(QStringLiteral(">Wstrzymaj<")));
 
