@@ -193,7 +193,7 @@ bool RequestPool::waitsForTurn(int id, Entry &entry, Clock::time_point now)
 {
     int code = 0;
     if (!m_turns || entry.site.empty() || !entry.waitsOnSite
-        || m_turns->mayKnock(id, entry.link, now, &code, !entry.retried))
+        || m_turns->mayKnock(id, entry.link, now, &code))
         return false;
     // The watchdog looks for the turn: it may sleep without a bound while nothing runs.
     m_watchWake.notify_all();
