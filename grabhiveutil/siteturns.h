@@ -16,8 +16,8 @@
 // their links away, links it has not turned away first and then in the order they came, so each row of a list is
 // asked once before any is asked again, and one link that never answers does not hold back the site's links that
 // would: the first answer in earnest ends the site's trouble for all. The site keeps the links it turned away, so
-// rows paused and started again (new tasks) keep their place in its round. One for the whole engine: the transfers and the parses of a site take turns together, so
-// every method may be called from any thread.
+// rows paused and started again (new tasks) keep their place in its round. One for the whole engine: the transfers and
+// the parses of a site take turns together, so every method may be called from any thread.
 class SiteTurns final
 {
 public:

@@ -1485,6 +1485,40 @@ private slots:
         pool.shutdown(std::chrono::milliseconds(1000));
     }
 
+    // Links whose last try failed are kept to be asked again behind fresh work, but only the latest few: a run that
+    // meets thousands of failing links (rows removed since) keeps a bounded list.
+    void requestPoolKeepsFewFailedLinks_data()
+    {
+        QTest::addColumn<int>("links");
+        QTest::newRow("one") << 1;
+        QTest::newRow("200") << 200;
+        QTest::newRow("as many as kept") << int(RequestPool::kFailuresKept);
+        QTest::newRow("one more than kept") << int(RequestPool::kFailuresKept) + 1;
+        QTest::newRow("four times as many") << 4 * int(RequestPool::kFailuresKept);
+    }
+
+    void requestPoolKeepsFewFailedLinks()
+    {
+        QFETCH(int, links);
+        Callbacks callbacks;
+        Reporter reporter(callbacks);
+        PoolAnswers answers;
+        std::atomic<int> answered { 0 };
+        RequestPool pool(reporter, 3, std::chrono::minutes(2));
+        for (int id = 1; id <= links; ++id) {
+            const std::string link = "http://127.0.0.1:" + std::to_string(1000 + id % 40) + "/" + std::to_string(id);
+            pool.submit(id, RequestPool::Lane::Batch, link,
+                        [&answered](const CancelToken &) {
+                            ++answered;
+                            return RequestReply { 429, std::string() };
+                        },
+                        answers.deliver(), RequestReply { 28, std::string() });
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(answered.load(), links, 60000);
+        QTRY_COMPARE(pool.failuresKept(), std::min<std::size_t>(links, RequestPool::kFailuresKept));
+        pool.shutdown(std::chrono::milliseconds(1000));
+    }
+
     // A page whose reading outlasts the bound is answered once, in the words of a slow site (not a lost connection,
     // which would be asked again), and gives its worker back; asked again, the link goes behind fresh work.
     void requestPoolBoundAnswersASlowPageOnce()
