@@ -192,8 +192,7 @@ RequestPool::Entries::iterator RequestPool::nextToStart(const Load &load)
 bool RequestPool::waitsForTurn(int id, Entry &entry, Clock::time_point now)
 {
     int code = 0;
-    if (!m_turns || entry.site.empty() || !entry.waitsOnSite
-        || m_turns->mayKnock(id, entry.link, now, &code, !entry.retried))
+    if (!m_turns || entry.site.empty() || !entry.waitsOnSite || m_turns->mayKnock(id, entry.link, now, &code))
         return false;
     // The watchdog looks for the turn: it may sleep without a bound while nothing runs.
     m_watchWake.notify_all();
@@ -324,10 +323,30 @@ void RequestPool::remember(const std::string &link, bool passingFailure, Clock::
 {
     if (link.empty())
         return;
-    if (passingFailure)
-        m_failedLinks[link] = Failure { now, false };
-    else
+    if (!passingFailure) {
         m_failedLinks.erase(link);
+        return;
+    }
+    m_failedLinks[link] = Failure { now, false };
+    if (m_failedLinks.size() > kFailuresKept)
+        forgetOldFailures(now);
+}
+
+// Links of rows removed since are never asked again: those past their time go, and the oldest while too many are left.
+void RequestPool::forgetOldFailures(Clock::time_point now)
+{
+    for (auto it = m_failedLinks.begin(); it != m_failedLinks.end();)
+        it = now - it->second.at >= kFailureRemembered ? m_failedLinks.erase(it) : std::next(it);
+    while (m_failedLinks.size() > kFailuresKept) {
+        m_failedLinks.erase(std::min_element(m_failedLinks.begin(), m_failedLinks.end(),
+                                             [](const auto &a, const auto &b) { return a.second.at < b.second.at; }));
+    }
+}
+
+std::size_t RequestPool::failuresKept()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_failedLinks.size();
 }
 
 void RequestPool::run()

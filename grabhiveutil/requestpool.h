@@ -89,6 +89,10 @@ public:
     // The site whose share a link's job takes: scheme, host and port; "" for no link.
     static std::string siteOf(const std::string &link);
 
+    // How many links whose last try failed are kept, to be asked again behind fresh work: at most kFailuresKept.
+    std::size_t failuresKept();
+    static constexpr std::size_t kFailuresKept = 1024;
+
 private:
     struct Entry
     {
@@ -156,6 +160,7 @@ private:
     void tellWaitOver(int id, Entry &entry);
     bool isRetried(const std::string &link, Clock::time_point now);
     void remember(const std::string &link, bool passingFailure, Clock::time_point now);
+    void forgetOldFailures(Clock::time_point now);
     void run();
     // `timedOut`: the job's own reply says that its site let it time out; `serverDelay`: what the site asked for.
     void answer(int id, RequestReply reply, bool passingFailure, bool timedOut,

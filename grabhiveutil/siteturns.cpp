@@ -3,24 +3,20 @@
 #include "requestpool.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
 namespace {
 
-bool holds(const std::deque<int> &ids, int id)
+std::size_t keyOf(const std::string &link)
 {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-void remove(std::deque<int> &ids, int id)
-{
-    ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
+    return std::hash<std::string> {}(link);
 }
 
 } // namespace
 
-bool SiteTurns::mayKnock(int id, const std::string &link, Clock::time_point now, int *code, bool fresh)
+bool SiteTurns::mayKnock(int id, const std::string &link, Clock::time_point now, int *code)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto found = m_sites.find(RequestPool::siteOf(link));
@@ -28,12 +24,13 @@ bool SiteTurns::mayKnock(int id, const std::string &link, Clock::time_point now,
         return true;
     Site &site = found->second;
     site.lastTouched = ++m_touches;
-    if (site.knocker == 0)
-        site.knocker = id; // every task that knocked has gone: the first one back knocks alone
+    if (site.knocker != id && !waits(site, id))
+        join(site, id, link);
+    // Every task that knocked has gone (paused, say): the turn goes to the one due, not to the first one back.
+    if (site.knocker == 0 && now >= site.notBefore)
+        passTurn(site);
     if (site.knocker == id && now >= site.notBefore)
         return true;
-    if (site.knocker != id && !holds(site.fresh, id) && !holds(site.waiting, id))
-        (fresh ? site.fresh : site.waiting).push_back(id);
     *code = site.code;
     return false;
 }
@@ -43,7 +40,8 @@ void SiteTurns::troubled(int id, const std::string &link, int code, Clock::time_
     std::lock_guard<std::mutex> lock(m_mutex);
     Site &site = touch(link);
     dropWaiter(site, id);
-    site.waiting.push_back(id);
+    turnAway(site, link);
+    join(site, id, link);
     if (site.knocker == id || site.knocker == 0)
         passTurn(site);
     site.code = code;
@@ -58,6 +56,7 @@ void SiteTurns::cutShort(int id, const std::string &link, Clock::time_point now)
     const auto found = m_sites.find(RequestPool::siteOf(link));
     if (found != m_sites.end()) {
         Site &site = found->second;
+        turnAway(site, link);
         const Clock::duration pause = std::max<Clock::duration>(site.delay, m_wait.interval(site.rounds));
         site.notBefore = std::max(site.notBefore, now + pause);
     }
@@ -68,8 +67,10 @@ void SiteTurns::knocking(int id, const std::string &link, int code)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     Site &site = touch(link);
-    if (site.knocker == 0)
+    if (site.knocker == 0) {
+        dropWaiter(site, id);
         site.knocker = id;
+    }
     if (site.code == 0)
         site.code = code;
 }
@@ -107,20 +108,52 @@ void SiteTurns::leaveLocked(int id)
     forgetIdle();
 }
 
-// The turn goes to the task that has waited longest among those the site has not turned away yet, then among the
-// others; to none when no task waits.
+std::size_t SiteTurns::linksKept(const std::string &link) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_sites.find(RequestPool::siteOf(link));
+    return found == m_sites.end() ? 0 : found->second.turnedAway.size();
+}
+
+// The turn goes to the front of the line; to none when no task waits.
 void SiteTurns::passTurn(Site &site)
 {
-    std::deque<int> &line = site.fresh.empty() ? site.waiting : site.fresh;
-    site.knocker = line.empty() ? 0 : line.front();
-    if (!line.empty())
-        line.pop_front();
+    site.knocker = site.line.empty() ? 0 : site.line.front().id;
+    if (!site.line.empty())
+        site.line.pop_front();
 }
 
 void SiteTurns::dropWaiter(Site &site, int id)
 {
-    remove(site.fresh, id);
-    remove(site.waiting, id);
+    site.line.erase(std::remove_if(site.line.begin(), site.line.end(), [id](const Waiter &w) { return w.id == id; }),
+                    site.line.end());
+}
+
+bool SiteTurns::waits(const Site &site, int id)
+{
+    return std::any_of(site.line.cbegin(), site.line.cend(), [id](const Waiter &w) { return w.id == id; });
+}
+
+// Behind every task whose link the site turned away no later than this one's: a link it never turned away joins
+// behind the other such links only, one turned away long ago before those turned away since.
+void SiteTurns::join(Site &site, int id, const std::string &link)
+{
+    const auto found = site.turnedAway.find(keyOf(link));
+    const Waiter waiter { found == site.turnedAway.end() ? 0 : found->second, id };
+    const auto place = std::upper_bound(site.line.begin(), site.line.end(), waiter,
+                                        [](const Waiter &a, const Waiter &b) { return a.turnedAway < b.turnedAway; });
+    site.line.insert(place, waiter);
+}
+
+// A busy site may be given thousands of links: it keeps the latest few, which are those whose place is at stake.
+void SiteTurns::turnAway(Site &site, const std::string &link)
+{
+    site.turnedAway[keyOf(link)] = ++m_turnsAway;
+    if (site.turnedAway.size() <= kLinksKept)
+        return;
+    const auto oldest = std::min_element(site.turnedAway.begin(), site.turnedAway.end(),
+                                         [](const auto &a, const auto &b) { return a.second < b.second; });
+    site.turnedAway.erase(oldest);
 }
 
 SiteTurns::Site &SiteTurns::touch(const std::string &link)
@@ -136,7 +169,7 @@ void SiteTurns::forgetIdle()
 {
     std::vector<std::pair<uint64_t, std::string>> idle;
     for (const auto &[key, site] : m_sites) {
-        if (site.knocker == 0 && site.fresh.empty() && site.waiting.empty())
+        if (site.knocker == 0 && site.line.empty())
             idle.emplace_back(site.lastTouched, key);
     }
     if (idle.size() <= kIdleSitesKept)

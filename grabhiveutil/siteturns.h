@@ -12,19 +12,20 @@
 
 // The sites that asked the downloads to slow down or do not answer them, kept for all download tasks together: such a
 // site gets one task knocking at a time, no sooner than the delay it named and at the growing intervals of a wait,
-// while its other tasks wait without a request. The knock goes round the site's tasks in the order they came, those
-// the site has not turned away yet first, so each row of a list is asked once before any is asked again, and one
-// link that never answers does not hold back the site's links that would: the first answer in earnest ends the
-// site's trouble for all. One for the whole engine: the transfers and the parses of a site take turns together, so
-// every method may be called from any thread.
+// while its other tasks wait without a request. The knock goes round the site's tasks by when the site last turned
+// their links away, links it has not turned away first and then in the order they came, so each row of a list is
+// asked once before any is asked again, and one link that never answers does not hold back the site's links that
+// would: the first answer in earnest ends the site's trouble for all. The site keeps the links it turned away, so
+// rows paused and started again (new tasks) keep their place in its round. One for the whole engine: the transfers and
+// the parses of a site take turns together, so every method may be called from any thread.
 class SiteTurns final
 {
 public:
     using Clock = std::chrono::steady_clock;
 
     // Whether task `id` may send a request to the site of `link` now. When it may not, `*code` is what the site
-    // answered last (an HTTP status or a transport code). `fresh`: the task's link has not been turned away yet.
-    bool mayKnock(int id, const std::string &link, Clock::time_point now, int *code, bool fresh = false);
+    // answered last (an HTTP status or a transport code).
+    bool mayKnock(int id, const std::string &link, Clock::time_point now, int *code);
     // The site of `link` turned task `id` away with `code` (a busy answer, no answer, a drip, a closed connection)
     // and asked for no knock before `next`: the next task in turn knocks then.
     void troubled(int id, const std::string &link, int code, Clock::time_point now, Clock::time_point next);
@@ -43,9 +44,19 @@ public:
     // kIdleSitesKept other such sites came after it.
     void leave(int id);
 
+    // How many of a site's links it turned away are kept: the oldest is forgotten first.
+    std::size_t linksKept(const std::string &link) const;
+
     static constexpr std::size_t kIdleSitesKept = 64;
+    static constexpr std::size_t kLinksKept = 256;
 
 private:
+    struct Waiter
+    {
+        uint64_t turnedAway; // 0: the site has not turned the task's link away
+        int id;
+    };
+
     struct Site
     {
         int knocker = 0;
@@ -54,14 +65,17 @@ private:
         Clock::time_point notBefore {};
         Clock::duration delay {}; // what the site asked for last
         uint64_t lastTouched = 0; // when a task last knocked, waited or was turned away, in m_touches
-        std::deque<int> fresh; // tasks the site has not turned away yet, before
-        std::deque<int> waiting; // those it has
+        std::deque<Waiter> line; // by when the site turned their links away, fresh links (0) first
+        std::unordered_map<std::size_t, uint64_t> turnedAway; // link hash -> m_turnsAway when it was last
     };
 
     // Callers hold m_mutex.
     Site &touch(const std::string &link);
     static void passTurn(Site &site);
     static void dropWaiter(Site &site, int id);
+    static bool waits(const Site &site, int id);
+    static void join(Site &site, int id, const std::string &link);
+    void turnAway(Site &site, const std::string &link);
     void leaveLocked(int id);
     void forgetIdle();
 
@@ -69,4 +83,5 @@ private:
     NetworkWait m_wait; // its intervals
     std::unordered_map<std::string, Site> m_sites;
     uint64_t m_touches = 0;
+    uint64_t m_turnsAway = 0;
 };

@@ -889,6 +889,60 @@ private slots:
                                             .arg(log->text())));
     }
 
+    // Pause All and Start All on the rows of a busy site: the rows come back as new parses, the first row first,
+    // but the site's turn goes on where it was: the rows it has not asked yet are asked before any it turned away.
+    void aStartAllKeepsTheBusySiteTurn_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("knocks"); // before Pause All
+        QTest::newRow("429, after 3 knocks") << QByteArray("429") << 3;
+        QTest::newRow("429, after 6 knocks") << QByteArray("429") << 6;
+        QTest::newRow("503, after 6 knocks") << QByteArray("503") << 6;
+    }
+
+    void aStartAllKeepsTheBusySiteTurn()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, knocks);
+        constexpr int kRows = 20;
+        constexpr int kNextKnocks = 3;
+        TestHttpServer site;
+        QVERIFY(site.isListening());
+        const auto log = answerEveryRequest(site, busyAnswer(answer, 2));
+        const QVector<LibraryItemPtr> items = downloadList(site, kRows);
+        QCOMPARE(items.size(), kRows);
+        const auto removeRows = qScopeGuard([this, &items] { removeAll(items); });
+        const auto headsFrom = [&log](int from) {
+            QVector<QByteArray> heads;
+            const QVector<AskedTimes::Asked> all = log->asked();
+            for (int i = from; i < all.size(); ++i) {
+                if (all.at(i).method == "HEAD")
+                    heads.append(all.at(i).path);
+            }
+            return heads;
+        };
+        QVERIFY2(QTest::qWaitFor([&] { return headsFrom(0).size() >= knocks; }, kEnginePatienceMs),
+                 qPrintable(log->text()));
+        // Between two knocks: half a second after one, before the site's next turn.
+        QTest::qWait(500);
+        for (const LibraryItemPtr &item : items)
+            manager()->pauseDownload(item);
+        Grabhiveutil::instance()->clearBatchParse();
+        const int paused = log->count();
+        const QVector<QByteArray> askedBefore = headsFrom(0);
+        QTest::qWait(500);
+        for (const LibraryItemPtr &item : items)
+            manager()->startDownload(item);
+        QVERIFY2(QTest::qWaitFor([&] { return headsFrom(paused).size() >= kNextKnocks; }, 30000),
+                 qPrintable(QStringLiteral("not asked in turn after Start All: %1").arg(log->text())));
+        for (const QByteArray &path : headsFrom(paused).mid(0, kNextKnocks)) {
+            QVERIFY2(!askedBefore.contains(path),
+                     qPrintable(QStringLiteral("%1 asked again after Start All before the rows not asked yet: %2")
+                                    .arg(QString::fromLatin1(path))
+                                    .arg(log->text())));
+        }
+    }
+
     // The first knock on a site is one request: the rows of a list of a site not heard from yet wait for the first
     // row's answer before they ask it, so a busy site is asked once before it is known busy, not once per worker.
     void theFirstKnockOnASiteIsOneRequest_data()

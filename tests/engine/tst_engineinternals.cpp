@@ -271,6 +271,20 @@ private:
         return { part };
     }
 
+    static std::string songLink(int row) { return "http://127.0.0.1:1000/song?n=" + std::to_string(row); }
+
+    // The row (task id less `base`) of tasks first..last whose turn it is, 0 for none, minus how many when several.
+    static int knockerOf(SiteTurns &turns, int first, int last, int base, SiteTurns::Clock::time_point now)
+    {
+        std::vector<int> knocking;
+        int code = 0;
+        for (int id = first; id <= last; ++id) {
+            if (turns.mayKnock(id, songLink(id - base), now, &code))
+                knocking.push_back(id - base);
+        }
+        return knocking.size() == 1 ? knocking.front() : -int(knocking.size());
+    }
+
     static int64_t loadedPos(const std::string &path)
     {
         std::vector<ResumePart> parts;
@@ -388,8 +402,8 @@ private slots:
         QVERIFY(turns.mayKnock(2001, link(sites), Clock::now(), &code));
     }
 
-    // A site's turn reaches every task it has not turned away yet before any it has, in the order they came, and a
-    // request dropped under way (a pause) counts as a knock: the next one waits the site's delay after it.
+    // A site's turn reaches every task whose link it has not turned away yet before any it has, in the order they
+    // came, and a request dropped under way (a pause) counts as a knock: the next one waits the site's delay after it.
     void siteTurnsGoRoundFreshTasksFirst_data()
     {
         QTest::addColumn<int>("tasks");
@@ -403,44 +417,109 @@ private slots:
         QFETCH(int, tasks);
         using Clock = SiteTurns::Clock;
         SiteTurns turns;
-        const std::string link = "http://127.0.0.1:1000/song";
         const int last = tasks + 1;
         Clock::time_point now = Clock::now();
-        // Task 1 was turned away and knocks next; tasks 2.. wait, the odd ones turned away before.
-        turns.troubled(1, link, 429, now, now);
         int code = 0;
+        int rounds = 0;
+        // The odd tasks' links were turned away before, then task 1's, which knocks next; tasks 2.. wait.
+        for (int id = 3; id <= last; id += 2, ++rounds) {
+            turns.troubled(id, songLink(id), 429, now, now);
+            turns.leave(id);
+        }
+        turns.troubled(1, songLink(1), 429, now, now);
+        ++rounds;
         for (int id = 2; id <= last; ++id)
-            QVERIFY(!turns.mayKnock(id, link, now, &code, id % 2 == 0));
+            QVERIFY(!turns.mayKnock(id, songLink(id), now, &code));
         std::vector<int> order { 1 };
         for (int id = 2; id <= last; id += 2)
             order.push_back(id);
         for (int id = 3; id <= last; id += 2)
             order.push_back(id);
         order.push_back(1);
-        const auto knocker = [&] {
-            std::vector<int> knocking;
-            for (int id = 1; id <= last; ++id) {
-                if (turns.mayKnock(id, link, now, &code))
-                    knocking.push_back(id);
-            }
-            return knocking.size() == 1 ? knocking.front() : -int(knocking.size());
-        };
+        const auto knocker = [&] { return knockerOf(turns, 1, last, 0, now); };
         for (const int expected : order) {
             now += std::chrono::minutes(1);
             QCOMPARE(knocker(), expected);
-            turns.troubled(expected, link, 429, now, now + std::chrono::seconds(5));
+            turns.troubled(expected, songLink(expected), 429, now, now + std::chrono::seconds(5));
+            ++rounds;
         }
         // The knocker's request dropped under way: no knock before the site's delay (or the wait's interval, when
         // longer) after it, then the next task's.
         now += std::chrono::minutes(1);
         const int dropped = knocker();
         QVERIFY(dropped > 0);
-        turns.cutShort(dropped, link, now);
-        const auto pause = std::max<Clock::duration>(std::chrono::seconds(5), NetworkWait().interval(int(order.size()) + 1));
+        turns.cutShort(dropped, songLink(dropped), now);
+        const auto pause = std::max<Clock::duration>(std::chrono::seconds(5), NetworkWait().interval(rounds));
         now += pause - std::chrono::milliseconds(1);
         QCOMPARE(knocker(), 0);
         now += std::chrono::milliseconds(1);
         QVERIFY(knocker() > 0 && knocker() != dropped);
+    }
+
+    // Rows paused while their site is in trouble and started again come back as new tasks, the first row first; the
+    // site keeps the links it turned away (the latest few), so its turn goes on where it was instead of starting the
+    // list again: links it never turned away (or forgot) first, in the order they came back, then the others by when
+    // it turned them away.
+    void siteTurnsKeepTheirOrderAcrossAPause_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("one") << 1;
+        QTest::newRow("20") << 20;
+        QTest::newRow("200") << 200;
+        QTest::newRow("as many as kept") << int(SiteTurns::kLinksKept);
+        QTest::newRow("one more than kept") << int(SiteTurns::kLinksKept) + 1;
+        QTest::newRow("600") << 600;
+    }
+
+    void siteTurnsKeepTheirOrderAcrossAPause()
+    {
+        QFETCH(int, rows);
+        using Clock = SiteTurns::Clock;
+        SiteTurns turns;
+        Clock::time_point now = Clock::now();
+        int code = 0;
+        // Row 1 was turned away and its task ended, as a parse's does.
+        turns.troubled(1, songLink(1), 429, now, now + std::chrono::seconds(5));
+        turns.leave(1);
+        for (int row = 2; row <= rows; ++row)
+            QVERIFY(!turns.mayKnock(row, songLink(row), now, &code));
+        // Half the rows asked in turn; Pause All drops the next knock.
+        const int asked = (rows + 1) / 2;
+        std::vector<int> turnedAway { 1 };
+        for (int row = 2; row <= asked; ++row) {
+            now += std::chrono::minutes(1);
+            QCOMPARE(knockerOf(turns, 1, rows, 0, now), row);
+            turns.troubled(row, songLink(row), 429, now, now + std::chrono::seconds(5));
+            turnedAway.push_back(row);
+        }
+        QCOMPARE(turns.linksKept(songLink(1)), std::min<std::size_t>(asked, SiteTurns::kLinksKept));
+        now += std::chrono::minutes(1);
+        const int cut = knockerOf(turns, 1, rows, 0, now);
+        QVERIFY(cut > 0);
+        turns.cutShort(cut, songLink(cut), now);
+        turnedAway.erase(std::remove(turnedAway.begin(), turnedAway.end(), cut), turnedAway.end());
+        turnedAway.push_back(cut);
+        for (int row = 1; row <= rows; ++row)
+            turns.leave(row);
+        // Start All: the rows come back in list order as tasks 10001.., before the site's next turn.
+        const int back = 10000;
+        now += std::chrono::milliseconds(100);
+        for (int row = 1; row <= rows; ++row)
+            QVERIFY(!turns.mayKnock(back + row, songLink(row), now, &code));
+        const std::size_t kept = std::min(turnedAway.size(), SiteTurns::kLinksKept);
+        const std::vector<int> remembered(turnedAway.end() - std::ptrdiff_t(kept), turnedAway.end());
+        std::vector<int> expected;
+        for (int row = 1; row <= rows; ++row) {
+            if (std::find(remembered.begin(), remembered.end(), row) == remembered.end())
+                expected.push_back(row);
+        }
+        expected.insert(expected.end(), remembered.begin(), remembered.end());
+        for (const int row : expected) {
+            now += std::chrono::minutes(1);
+            QCOMPARE(knockerOf(turns, back + 1, back + rows, back, now), row);
+            turns.troubled(back + row, songLink(row), 429, now, now + std::chrono::seconds(5));
+        }
+        QVERIFY(turns.linksKept(songLink(1)) <= SiteTurns::kLinksKept);
     }
 
     void addressesTakeTheirUriForm()
@@ -1403,6 +1482,40 @@ private slots:
         QVector<int> told = notices.ids();
         std::sort(told.begin(), told.end());
         QCOMPARE(told, QVector<int>({ 1, 2, 3, 5 }));
+        pool.shutdown(std::chrono::milliseconds(1000));
+    }
+
+    // Links whose last try failed are kept to be asked again behind fresh work, but only the latest few: a run that
+    // meets thousands of failing links (rows removed since) keeps a bounded list.
+    void requestPoolKeepsFewFailedLinks_data()
+    {
+        QTest::addColumn<int>("links");
+        QTest::newRow("one") << 1;
+        QTest::newRow("200") << 200;
+        QTest::newRow("as many as kept") << int(RequestPool::kFailuresKept);
+        QTest::newRow("one more than kept") << int(RequestPool::kFailuresKept) + 1;
+        QTest::newRow("four times as many") << 4 * int(RequestPool::kFailuresKept);
+    }
+
+    void requestPoolKeepsFewFailedLinks()
+    {
+        QFETCH(int, links);
+        Callbacks callbacks;
+        Reporter reporter(callbacks);
+        PoolAnswers answers;
+        std::atomic<int> answered { 0 };
+        RequestPool pool(reporter, 3, std::chrono::minutes(2));
+        for (int id = 1; id <= links; ++id) {
+            const std::string link = "http://127.0.0.1:" + std::to_string(1000 + id % 40) + "/" + std::to_string(id);
+            pool.submit(id, RequestPool::Lane::Batch, link,
+                        [&answered](const CancelToken &) {
+                            ++answered;
+                            return RequestReply { 429, std::string() };
+                        },
+                        answers.deliver(), RequestReply { 28, std::string() });
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(answered.load(), links, 60000);
+        QTRY_COMPARE(pool.failuresKept(), std::min<std::size_t>(links, RequestPool::kFailuresKept));
         pool.shutdown(std::chrono::milliseconds(1000));
     }
 
