@@ -273,6 +273,7 @@ void DownloadingOperateWd::setPlainStatus(const QString &text, const QString &ke
     m_statusAction = StatusAction::None;
     m_statusKey = key;
     m_statusHeld.clear();
+    m_showsError = false;
     m_ui->downloadingStatus->setTextFormat(Qt::PlainText);
     m_ui->downloadingStatus->setText(text);
     setStatusStyle(QStringLiteral("#9C9C9C"));
@@ -280,6 +281,8 @@ void DownloadingOperateWd::setPlainStatus(const QString &text, const QString &ke
 
 void DownloadingOperateWd::setErrorStatus(const QString &text)
 {
+    m_showsError = true;
+    m_errorText = text;
     m_ui->downloading_login_btn->hide();
     m_statusAction = StatusAction::None;
     m_statusHeld.clear();
@@ -692,7 +695,9 @@ QString DownloadingOperateWd::translatedStatusKey(const QString &key)
 void DownloadingOperateWd::onLanguageChanged()
 {
     fitLoginButton();
-    if (m_statusAction == StatusAction::None)
+    if (m_showsError)
+        setErrorStatus(m_errorText);
+    else if (m_statusAction == StatusAction::None)
         m_ui->downloadingStatus->setText(translatedStatusKey(m_statusKey) + m_statusHeld);
     setButtonTooltips();
     translateAudioNote();

@@ -120,6 +120,8 @@ private:
     QPointer<DownloadingMenu> m_menu;
     QString m_statusKey;
     QString m_statusHeld; // follows the plain status in every language
+    QString m_errorText; // what the failure said, for its line in another language
+    bool m_showsError = false;
     StatusAction m_statusAction = StatusAction::None;
     int m_resultCode = 200;
     QString m_title;

@@ -1147,6 +1147,15 @@ void TestDownloadRow::grabStates()
     const auto english = qScopeGuard([] { HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en")); });
     QCOMPARE(statusText(waiting.first), QStringLiteral("Oczekiwanie na serwer  310B/2.29MB  0%"));
     QCOMPARE(statusText(dripping.first), QStringLiteral("Witryna wysyła bardzo wolno  1.20MB/29.50MB  4%"));
+    // Failed rows too: their words and their action link.
+    const QVector<QPair<DownloadingOperateWd *, QString>> failures {
+        { failed.first, QStringLiteral("Błąd: 23 <a style='text-decoration:underline'>Ponów</a> &gt;") },
+        { refused.first,
+          QStringLiteral("Wymagane logowanie (403) <a style='text-decoration:underline'>Otwórz witrynę w Przeglądaj</a> &gt;") },
+        { untrusted.first, QStringLiteral("Niezaufany certyfikat <a style='text-decoration:underline'>Zgłoś</a> &gt;") },
+    };
+    for (const auto &[row, words] : failures)
+        QCOMPARE(statusText(row), words);
     for (DownloadingOperateWd *row : { waiting.first, dripping.first, paused.first }) {
         auto *status = child<QLabel>(row, "downloadingStatus");
         QTRY_VERIFY2(status->fontMetrics().horizontalAdvance(status->text()) <= status->width(),
