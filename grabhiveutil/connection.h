@@ -77,6 +77,8 @@ public:
     // Whether the request reached the server: a failure after it is the server's (no answer, a reset, a drip),
     // one before it the network's.
     bool requestSent() const;
+    // Whether the final response head came.
+    bool isAnswered() const { return m_headersDelivered; }
     // The loop reports the end of the transfer; `this` may be gone afterwards.
     void finished(CURLcode code);
     // Makes the transfer stop at its next callback; for connections dropped while curl is inside the multi.

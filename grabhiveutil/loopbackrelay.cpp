@@ -12,11 +12,13 @@
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
+#include <functional>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/random.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -164,11 +166,18 @@ long socketOwner(uint16_t localPort, uint16_t remotePort)
 class RelayedTransfer final : public Connection::Owner
 {
 public:
-    RelayedTransfer(int client, bool gated)
+    // `answered` is told once: when the answer's head comes, or when the transfer ends without one.
+    RelayedTransfer(int client, bool gated, std::function<void()> answered)
         : m_client(client)
         , m_gated(gated)
+        , m_answered(std::move(answered))
     {
     }
+
+    ~RelayedTransfer() { settle(); }
+
+    RelayedTransfer(const RelayedTransfer &) = delete;
+    RelayedTransfer &operator=(const RelayedTransfer &) = delete;
 
     bool headSent() const { return m_headSent; }
     bool served() const { return m_served; }
@@ -177,6 +186,7 @@ public:
 
     bool onHeaders(Connection &connection) override
     {
+        settle();
         const ResponseInfo &response = connection.response();
         const bool success = response.status / 100 == 2;
         if (m_gated && !success && RetryPolicy::isWaitedOut(static_cast<int>(response.status))) {
@@ -208,8 +218,15 @@ public:
     void onFinished(Connection &, CURLcode) override {}
 
 private:
+    void settle()
+    {
+        if (m_answered)
+            std::exchange(m_answered, nullptr)();
+    }
+
     int m_client;
     bool m_gated;
+    std::function<void()> m_answered;
     bool m_headSent = false;
     bool m_served = false;
     int m_busyStatus = 0;
@@ -331,7 +348,7 @@ void LoopbackRelay::relay(int client, const std::string &target, const std::stri
             sendHead(client, 503);
             return;
         }
-        RelayedTransfer transfer(client, m_turns != nullptr);
+        RelayedTransfer transfer(client, m_turns != nullptr, [this] { answered(); });
         Connection connection(transfer, request);
         curl_easy_setopt(connection.handle(), CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(connection.handle(), CURLOPT_XFERINFOFUNCTION, &abortWhenStopping);
@@ -358,14 +375,17 @@ bool LoopbackRelay::awaitTurn(const std::string &url)
     if (!m_turns)
         return true;
     for (;;) {
-        if (m_stopping)
-            return false;
         {
+            // Under the gate's lock, so that a drop either sees this request out or keeps it in.
             std::lock_guard<std::mutex> lock(m_gateMutex);
+            if (m_stopping)
+                return false;
             const auto now = NetworkWait::Clock::now();
             int code = 0;
-            if (now >= m_nextTry && m_turns->mayKnock(m_taskId, url, now, &code))
+            if (now >= m_nextTry && m_turns->mayKnock(m_taskId, url, now, &code)) {
+                ++m_unanswered;
                 return true;
+            }
             // Another task's trouble at the site holds this request too.
             tellWaiting(true);
         }
@@ -401,6 +421,22 @@ void LoopbackRelay::served(const std::string &url)
     tellWaiting(false);
 }
 
+void LoopbackRelay::answered()
+{
+    if (!m_turns)
+        return;
+    std::lock_guard<std::mutex> lock(m_gateMutex);
+    --m_unanswered;
+}
+
+void LoopbackRelay::drop()
+{
+    std::lock_guard<std::mutex> lock(m_gateMutex);
+    m_stopping = true;
+    if (m_turns && m_unanswered > 0)
+        m_turns->cutShort(m_taskId, m_origin + m_path, NetworkWait::Clock::now());
+}
+
 void LoopbackRelay::tellWaiting(bool waiting)
 {
     if (m_waiting == waiting)
@@ -429,7 +465,7 @@ void LoopbackRelay::finishClient(int client)
 
 void LoopbackRelay::stop()
 {
-    m_stopping = true;
+    drop(); // a request still out when the run ends was heard by its site as well
     if (m_acceptThread.joinable()) {
         const char wake = 1;
         while (::write(m_wake[1], &wake, 1) < 0 && errno == EINTR) {

@@ -49,6 +49,9 @@ public:
     bool start();
     // What ffmpeg reads in place of the stream's address; empty until started.
     std::string localUrl() const;
+    // The run that reads through it is dropped (a pause, a cancel): its requests end and no more go out, and one out
+    // without its answer counts as its site's knock (SiteTurns::cutShort). Returns at once; any thread.
+    void drop();
 
 private:
     void acceptLoop();
@@ -59,6 +62,8 @@ private:
     // The site turned a request away with `code`: false once the wait is over.
     bool holdForTurn(const std::string &url, int code, std::chrono::seconds serverDelay);
     void served(const std::string &url);
+    // A request that went out at its site's turn got its answer's head, or ended without one.
+    void answered();
     // Under m_gateMutex.
     void tellWaiting(bool waiting);
     bool isOwnUser(int client) const;
@@ -90,5 +95,6 @@ private:
     NetworkWait::Clock::time_point m_waitSince {};
     NetworkWait::Clock::time_point m_nextTry {};
     bool m_waiting = false;
+    int m_unanswered = 0; // requests out at their site's turn without their answer's head
     std::atomic<int> m_busyCode { 0 };
 };

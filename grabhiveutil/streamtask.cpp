@@ -145,6 +145,7 @@ void StreamTask::start()
 
 void StreamTask::pause()
 {
+    cutKnocksOfRun();
     abortFetches();
     if (m_background) {
         m_background->token->cancel();
@@ -156,6 +157,7 @@ void StreamTask::pause()
 
 void StreamTask::cancel()
 {
+    cutKnocksOfRun();
     abortFetches();
     if (m_background) {
         m_background->token->cancel();
@@ -845,6 +847,16 @@ std::vector<Connection *> StreamTask::runningConnections() const
     return running;
 }
 
+void StreamTask::cutKnocksOfRun()
+{
+    cutKnocks(runningConnections(), Clock::now());
+    if (!m_background)
+        return;
+    std::lock_guard<std::mutex> lock(m_background->relayMutex);
+    if (m_background->relay)
+        m_background->relay->drop();
+}
+
 void StreamTask::abortFetches()
 {
     m_causeTeller.reset();
@@ -980,6 +992,7 @@ void StreamTask::startDash()
     const std::string &url = m_plan.parts.front().url;
     auto relay = std::make_shared<LoopbackRelay>(url, m_environment.mediaHeaders.lookup(url),
                                                  m_environment.network.proxy());
+    run->relay = relay.get();
     // Its reads take their site's turns with the engine's other requests; the row says while they wait.
     relay->passGate(m_environment.sites, id(), [run, events = m_events](bool waiting) {
         run->waiting = waiting;
@@ -1006,6 +1019,10 @@ void StreamTask::startDash()
             : kInternalError;
         // A site still busy when the wait was over ends the run in its own answer, whatever ffmpeg made of it.
         const int busy = code != 0 ? relay->busyCode() : 0;
+        {
+            std::lock_guard<std::mutex> lock(run->relayMutex);
+            run->relay = nullptr;
+        }
         relay.reset(); // its transfers end before the run counts as done
         run->code = busy != 0 ? busy : code;
         run->done = true;

@@ -10,10 +10,12 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 class CancelToken;
+class LoopbackRelay;
 
 // HLS, DASH and subtitle streams (flags with 4 or 8). HLS (live recordings and WebVTT subtitle streams
 // included) is fetched here, segment by segment, into a folder under the save path ("<target>.hls"), which
@@ -111,6 +113,9 @@ private:
         std::atomic<int64_t> bytes { 0 };
         std::atomic<int> percent { -1 }; // -1 until the inputs are open
         std::atomic<bool> waiting { false }; // its reads wait for their site's turn
+        // DASH: what ffmpeg reads through, while the run uses it; never destroyed on the task's side.
+        std::mutex relayMutex;
+        LoopbackRelay *relay = nullptr;
     };
 
     // Connection::Owner
@@ -164,6 +169,9 @@ private:
     void startDash();
     void checkBackground();
     void fail(int code);
+    // Before the run's requests are dropped for good (a pause, a cancel): those out unanswered, the relay's too, count
+    // as their sites' knocks.
+    void cutKnocksOfRun();
     void abortFetches();
     std::vector<Connection *> runningConnections() const;
     void closeFetch(Fetch &fetch, bool keepFile);

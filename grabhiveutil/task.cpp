@@ -1,6 +1,7 @@
 #include "task.h"
 
 #include "causeteller.h"
+#include "connection.h"
 #include "networksettings.h"
 #include "networkwait.h"
 #include "retrypolicy.h"
@@ -85,6 +86,14 @@ bool Task::stepsAside(const std::vector<Connection *> &running, const std::vecto
     for (const std::string &link : links)
         m_environment.sites.knocking(id(), link, CURLE_OPERATION_TIMEDOUT);
     return true;
+}
+
+void Task::cutKnocks(const std::vector<Connection *> &running, Clock::time_point now)
+{
+    for (const Connection *connection : running) {
+        if (connection->requestSent() && !connection->isAnswered())
+            m_environment.sites.cutShort(id(), connection->request().url, now);
+    }
 }
 
 bool Task::waitForSite(NetworkWait &wait, CauseTeller &teller, int siteCode, Clock::time_point now)

@@ -128,6 +128,9 @@ protected:
     // and false, as when it keeps its slot.
     bool stepsAside(const std::vector<Connection *> &running, const std::vector<std::string> &links, NetworkWait &wait,
                     Clock::time_point now);
+    // Its `running` connections are about to be dropped (a pause, a cancel): each request that reached its site and
+    // has no answer yet was heard there, so the site's next knock waits after it as after an answer.
+    void cutKnocks(const std::vector<Connection *> &running, Clock::time_point now);
 
     TaskEnvironment &m_environment;
     const TaskPlan m_plan;

@@ -316,6 +316,7 @@ void TransferTask::flushAll()
 void TransferTask::pause()
 {
     if (state() == State::Active) {
+        cutKnocks(runningConnections(), Clock::now());
         abortConnections();
         flushAll();
         saveRecord();
@@ -331,6 +332,7 @@ void TransferTask::pause()
 
 void TransferTask::cancel()
 {
+    cutKnocks(runningConnections(), Clock::now());
     abortConnections();
     closeFiles();
     if (m_conversion) {

@@ -1170,6 +1170,62 @@ private slots:
         QCOMPARE(fileBytes(path), fileBytes(media("clip.mp4")));
     }
 
+    // A DASH row paused while its relay's knock at its busy site (429 with Retry-After: 5) is out unanswered leaves the
+    // site its turn as an answer would: the site's next rows, files waiting for the one task, ask it no sooner than the
+    // delay after that knock, and are done.
+    void aPausedRelayKnockKeepsItsSitesTurn()
+    {
+        m_engine->setDownloadTask(1);
+        // When the knocks went out and when the files were asked for, from the first busy answer.
+        struct Log
+        {
+            QMutex mutex;
+            QElapsedTimer sinceBusy;
+            QList<qint64> knocks;
+            QList<qint64> files;
+        };
+        const auto log = std::make_shared<Log>();
+        for (const QFileInfo &file : QDir(media("dash")).entryInfoList({ "*.m4s" }))
+            m_server->route("/dash/" + file.fileName().toUtf8(), [log](const TestHttpServer::Request &) {
+                QMutexLocker locker(&log->mutex);
+                if (!log->sinceBusy.isValid())
+                    log->sinceBusy.start();
+                // ffmpeg's first reads, at once, are all turned away; the knock after the delay is held.
+                if (log->sinceBusy.elapsed() < 4000)
+                    return TestHttpServer::Response::text("slow down", 429).withHeader("Retry-After", "5");
+                log->knocks << log->sinceBusy.elapsed();
+                return TestHttpServer::Response::failing("silence");
+            });
+        const TestHttpServer::Response clip = TestHttpServer::Response::text(fileBytes(media("clip.mp4")));
+        m_server->route("/clip.mp4", [log, clip](const TestHttpServer::Request &) {
+            QMutexLocker locker(&log->mutex);
+            log->files << (log->sinceBusy.isValid() ? log->sinceBusy.elapsed() : -1);
+            return clip;
+        });
+        const auto knocks = [log] {
+            QMutexLocker locker(&log->mutex);
+            return log->knocks;
+        };
+        const int stream = download(url("/dash/manifest.mpd"), target("paused.mp4"), 10, 1080);
+        QList<int> files;
+        for (const QString n : { "0", "1" })
+            files << download(url("/clip.mp4?n=" + n), target("after" + n + ".mp4"), 2, 1080);
+        QTRY_VERIFY_WITH_TIMEOUT(!knocks().isEmpty(), 30000);
+        const qint64 knock = knocks().first();
+        QTest::qWait(int(qMax<qint64>(0, knock + 500 - log->sinceBusy.elapsed())));
+        m_engine->pauseDownload(stream);
+        for (int i = 0; i < files.size(); ++i) {
+            QVERIFY(EngineEvents::instance().waitForEnd(files.at(i), kEnd));
+            QCOMPARE(EngineEvents::instance().of(files.at(i)).last().kind, EngineEvent::Done);
+            QCOMPARE(fileBytes(target("after" + QString::number(i) + ".mp4")), fileBytes(media("clip.mp4")));
+        }
+        QMutexLocker locker(&log->mutex);
+        QVERIFY(!log->files.isEmpty());
+        const qint64 gap = log->files.first() - knock;
+        qInfo() << "the first file was asked for" << gap << "ms after the dropped knock";
+        QVERIFY2(gap >= 5000, qPrintable(QString::number(gap)));
+    }
+
     void dashManifestMissing()
     {
         const int id = download(url("/dash/absent.mpd"), target("absent.mp4"), 10, 1080);

@@ -1858,6 +1858,96 @@ private slots:
         QVERIFY(!hasOperateState(EngineEvents::instance().of(stuck), stuck, 64));
     }
 
+    // A row paused or cancelled while its knock at a site in trouble is out and unanswered leaves the site its turn
+    // as an answer would: the site heard the knock, so no other row asks it sooner than the delay it named, or the
+    // wait's interval, after that knock. A file's request and a stream's segment alike.
+    void aDroppedKnockKeepsItsSitesTurn_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QByteArray>("answer"); // the site's answer until its trouble shows (Response::failing)
+        QTest::addColumn<QByteArray>("retryAfter");
+        QTest::addColumn<int>("busyAnswers"); // answers that show the trouble; the requests after them are held
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<int>("gapMs"); // the least time from the knock to the next request
+        const auto addRow = [](const char *road, const char *answer, const char *retryAfter, int busyAnswers,
+                               bool cancel, int gapMs) {
+            QTest::addRow("%s, %s%s%s, %s", road, answer, *retryAfter ? " with Retry-After " : "", retryAfter,
+                          cancel ? "cancelled" : "paused")
+                << QString(road) << QByteArray(answer) << QByteArray(retryAfter) << busyAnswers << cancel << gapMs;
+        };
+        // A busy answer without a delay shows after the quick tries; a silence at the stall bound of the first request.
+        for (const char *road : { "file", "segments" }) {
+            addRow(road, "429", "5", 1, false, 5000);
+            addRow(road, "503", "", 1 + 3, false, 1000);
+            addRow(road, "silence", "", 1, false, 1000);
+        }
+        addRow("file", "429", "5", 1, true, 5000);
+        addRow("segments", "429", "5", 1, true, 5000);
+    }
+
+    void aDroppedKnockKeepsItsSitesTurn()
+    {
+        QFETCH(QString, road);
+        QFETCH(QByteArray, answer);
+        QFETCH(QByteArray, retryAfter);
+        QFETCH(int, busyAnswers);
+        QFETCH(bool, cancel);
+        QFETCH(int, gapMs);
+        qputenv("GRABHIVE_TEST_STALL_SECONDS", "3");
+        const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
+        restartWithNetworkWait(120000, 4000);
+        m_engine->setDownloadTask(1);
+        TestHttpServer site;
+        TestHttpServer playlists;
+        playlists.route("/song", [&site](const TestHttpServer::Request &request) {
+            return subtitleStream(request, site.baseUrl());
+        });
+        // When each request came, and of which row.
+        struct Log
+        {
+            QMutex mutex;
+            QElapsedTimer clock;
+            QList<QPair<qint64, int>> requests;
+        };
+        const auto log = std::make_shared<Log>();
+        log->clock.start();
+        site.route("/song", [=](const TestHttpServer::Request &request) {
+            QMutexLocker locker(&log->mutex);
+            log->requests << qMakePair(log->clock.elapsed(), queryItem(request, QStringLiteral("n")).toInt());
+            TestHttpServer::Response response
+                = TestHttpServer::Response::failing(log->requests.size() > busyAnswers ? "silence" : answer);
+            return retryAfter.isEmpty() ? response : response.withHeader("Retry-After", retryAfter);
+        });
+        const auto requests = [log] {
+            QMutexLocker locker(&log->mutex);
+            return log->requests;
+        };
+        QList<int> rows;
+        for (int i = 0; i < 3; ++i) {
+            const QString link = (road == "segments" ? playlists : site).baseUrl() + "/song?n=" + QString::number(i);
+            rows << downloadRow(road, link, QStringLiteral("song%1").arg(i));
+        }
+        // The knock: the first request once the trouble showed, held unanswered.
+        QTRY_VERIFY_WITH_TIMEOUT(requests().size() > busyAnswers, 30000);
+        const auto knock = requests().at(busyAnswers);
+        const auto waits
+            = [](int id) { return hasOperateState(EngineEvents::instance().of(id), id, kWaitingForServer); };
+        QVERIFY2(std::any_of(rows.cbegin(), rows.cend(), waits), "the site's trouble never showed");
+        QTest::qWait(int(qMax<qint64>(0, knock.first + 500 - log->clock.elapsed())));
+        const int knocker = rows.at(knock.second);
+        if (cancel)
+            m_engine->cancelDownoad(knocker);
+        else
+            m_engine->pauseDownload(knocker);
+        // The next knock comes, from another row, and not before its time.
+        QTRY_VERIFY_WITH_TIMEOUT(requests().size() > busyAnswers + 1, gapMs + 15000);
+        const auto next = requests().at(busyAnswers + 1);
+        const qint64 gap = next.first - knock.first;
+        qInfo() << "the next request came" << gap << "ms after the dropped knock";
+        QVERIFY2(gap >= gapMs, qPrintable(QString::number(gap)));
+        QVERIFY(rows.at(next.second) != knocker);
+    }
+
     void pauseIsSilentAndResumeUsesRange()
     {
         const qint64 size = 1200000;
