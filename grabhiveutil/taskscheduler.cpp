@@ -220,29 +220,51 @@ void TaskScheduler::fillSlots()
         int media = slotsHeld(true);
         int plain = slotsHeld(false);
         std::vector<Task *> ready;
-        for (auto it = m_waiting.begin(); it != m_waiting.end();) {
-            Task *task = find(*it);
+        for (std::size_t i = 0; i < m_waiting.size();) {
+            Task *task = find(m_waiting[i]);
             if (!task || !wantsSlot(*task)) {
-                it = m_waiting.erase(it);
+                m_waiting.erase(m_waiting.begin() + static_cast<std::ptrdiff_t>(i));
                 continue;
             }
             int &running = task->isMedia() ? media : plain;
             if (running >= limitOf(*task)) {
-                ++it;
+                ++i;
                 continue;
             }
             ++running; // a task coming back takes its slot at its next beat; those behind it keep their places
             if (task->state() != Task::State::Queued) {
-                ++it;
+                ++i;
                 continue;
             }
-            ready.push_back(task);
-            it = m_waiting.erase(it);
+            const auto taker = m_waiting.begin() + static_cast<std::ptrdiff_t>(takerOf(i));
+            ready.push_back(find(*taker));
+            m_waiting.erase(taker);
         }
+        if (std::none_of(m_waiting.begin(), m_waiting.end(), [this](int id) { return isQueuedMedia(find(id)); }))
+            m_stuckTurns = 0;
         for (Task *task : ready)
             task->start();
     } while (m_refill);
     m_filling = false;
+}
+
+bool TaskScheduler::isQueuedMedia(const Task *task)
+{
+    return task && task->isMedia() && task->state() == Task::State::Queued;
+}
+
+// The slot the queued task at `index` would take: its own, or, for a slot a stuck row gave up, the newest media task
+// never tried, so that however long a crowd of stuck rows ahead, a link added after it is tried at the next such turn.
+// Slots that come free otherwise keep the line's order.
+std::size_t TaskScheduler::takerOf(std::size_t index)
+{
+    if (m_stuckTurns == 0 || !find(m_waiting[index])->isMedia())
+        return index;
+    --m_stuckTurns;
+    std::size_t newest = m_waiting.size() - 1;
+    while (newest > index && !isQueuedMedia(find(m_waiting[newest])))
+        --newest;
+    return newest;
 }
 
 int TaskScheduler::limitOf(const Task &task) const
@@ -324,10 +346,11 @@ void TaskScheduler::leaveBesideLine(int id)
 
 // A row that has not yet shown itself stuck goes on beside the slots when there is room; with every place taken it
 // waits without the slot rather than hold it for a whole stall bound.
-StepAside TaskScheduler::stepAsideOf(const Task &task) const
+StepAside TaskScheduler::stepAsideOf(const Task &task)
 {
     if (!othersWait(task))
         return StepAside::Stay;
+    ++m_stuckTurns;
     return hasRoomBeside(task) ? StepAside::Beside : StepAside::Stop;
 }
 

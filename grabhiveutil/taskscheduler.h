@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -22,9 +23,10 @@ class Reporter;
 // The download tasks: their table, the line of tasks waiting for a slot, and the two limits (media tasks: the
 // program's 1..6; plain files such as thumbnails: their own eight, so they never wait behind long downloads). A task
 // that gave its slot up to wait out its site joins the line's end when it is due again, so queued tasks and those
-// coming back take turns in the order they came; and a site in trouble gets one task knocking at a time, beside the
-// slots (a knock may go unanswered for a whole stall bound): few at once, the others waiting for a place there
-// without a slot, until the site serves it.
+// coming back take turns in the order they came, but for a slot a stuck row gave up, which goes to the newest task
+// never tried; and a site in trouble gets one task knocking at a time, beside the slots (a knock may go unanswered
+// for a whole stall bound): few at once, the others waiting for a place there without a slot, until the site serves
+// it.
 // The public methods are the export side and return at once; the work happens on the transfer loop thread.
 //
 // Silence: pause, cancel and supersede close the id's reports before returning. Every (re)start carries the
@@ -67,6 +69,8 @@ private:
     void onResume(int id, uint64_t serial);
     void queue(Task &task);
     void fillSlots();
+    static bool isQueuedMedia(const Task *task);
+    std::size_t takerOf(std::size_t index);
     int limitOf(const Task &task) const;
     int slotsHeld(bool media) const;
     static bool wantsSlot(const Task &task);
@@ -76,7 +80,7 @@ private:
     bool hasRoomBeside(const Task &task) const;
     bool takesPlaceBeside(const Task &task);
     void leaveBesideLine(int id);
-    StepAside stepAsideOf(const Task &task) const;
+    StepAside stepAsideOf(const Task &task);
     void leaveLine(int id);
     void onStateChanged(Task &task);
     void service(Clock::time_point now);
@@ -95,6 +99,7 @@ private:
     std::unordered_map<int, std::unique_ptr<Task>> m_tasks;
     std::deque<int> m_waiting; // queued tasks, and active ones that gave their slots up and are due again, in turn
     std::deque<int> m_besideLine; // knocks due at their sites in trouble, waiting for a place beside the slots
+    int m_stuckTurns = 0; // slots given up in doubt whose turn goes to the newest task never tried
     bool m_filling = false;
     bool m_refill = false;
     bool m_shuttingDown = false;

@@ -1141,16 +1141,22 @@ private slots:
         QTest::addColumn<int>("silent"); // rows on a site that takes the request and never answers
         QTest::addColumn<int>("dripping"); // rows on another site that drips
         QTest::addColumn<int>("streams"); // stream rows whose segments never come, on a third site
+        QTest::addColumn<int>("crowd"); // sites of one row each, every other one silent, the others dripping
         QTest::addColumn<int>("goodAfterMs"); // when the good link comes after the stuck ones
         QTest::addColumn<int>("boundMs"); // from the good link's download to its end
         // Within the stall bound, which is what one stuck row took before.
-        QTest::newRow("one stuck row") << 1 << 0 << 0 << 0 << 5000 + 2500;
-        QTest::newRow("five stuck rows of one site") << 5 << 0 << 0 << 0 << 5000 + 2500;
-        QTest::newRow("five stuck rows of two sites") << 2 << 3 << 0 << 0 << 5000 + 2500;
-        QTest::newRow("two stuck streams") << 0 << 0 << 2 << 0 << 5000 + 2500;
+        QTest::newRow("one stuck row") << 1 << 0 << 0 << 0 << 0 << 5000 + 2500;
+        QTest::newRow("five stuck rows of one site") << 5 << 0 << 0 << 0 << 0 << 5000 + 2500;
+        QTest::newRow("five stuck rows of two sites") << 2 << 3 << 0 << 0 << 0 << 5000 + 2500;
+        QTest::newRow("two stuck streams") << 0 << 0 << 2 << 0 << 0 << 5000 + 2500;
+        // A crowd of stuck sites none of whose rows was tried yet: at the places beside, one past, and far past.
+        QTest::newRow("8 untried stuck sites, the good link at once") << 0 << 0 << 0 << 8 << 0 << 5000 + 2500;
+        QTest::newRow("9 untried stuck sites, the good link at once") << 0 << 0 << 0 << 9 << 0 << 5000 + 2500;
+        QTest::newRow("40 untried stuck sites, the good link at once") << 0 << 0 << 0 << 40 << 0 << 5000 + 2500;
+        QTest::newRow("200 untried stuck sites, the good link at once") << 0 << 0 << 0 << 200 << 0 << 5000 + 2500;
         // The stuck rows showed before the good link came: it need not wait for any of them.
-        QTest::newRow("five stuck rows of two sites, the good link later") << 2 << 3 << 0 << 6000 << 2500;
-        QTest::newRow("stuck files and streams, the good link later") << 2 << 1 << 2 << 6000 << 2500;
+        QTest::newRow("five stuck rows of two sites, the good link later") << 2 << 3 << 0 << 0 << 6000 << 2500;
+        QTest::newRow("stuck files and streams, the good link later") << 2 << 1 << 2 << 0 << 6000 << 2500;
     }
 
     void aGoodLinkBehindStuckRowsIsDoneAsBehindOne()
@@ -1158,6 +1164,7 @@ private slots:
         QFETCH(int, silent);
         QFETCH(int, dripping);
         QFETCH(int, streams);
+        QFETCH(int, crowd);
         QFETCH(int, goodAfterMs);
         QFETCH(int, boundMs);
         restartWithNetworkWait(60000, 300);
@@ -1179,6 +1186,14 @@ private slots:
                 m_engine->download(site->baseUrl() + "/song?n=" + QString::number(i),
                                    target(QStringLiteral("stuck%1.jpg").arg(row)), false, 1);
         }
+        std::vector<std::unique_ptr<TestHttpServer>> crowdSites;
+        for (int i = 0; i < crowd; ++i, ++row) {
+            crowdSites.push_back(std::make_unique<TestHttpServer>());
+            QVERIFY(crowdSites.back()->isListening());
+            crowdSites.back()->route("/song", i % 2 == 0 ? held : drip);
+            m_engine->download(crowdSites.back()->baseUrl() + "/song", target(QStringLiteral("stuck%1.jpg").arg(row)),
+                               false, 1);
+        }
         TestHttpServer streamSite;
         streamSite.route("/subs.m3u8",
                          TestHttpServer::Response::text("#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\n"
@@ -1194,13 +1209,16 @@ private slots:
         const QString goodPath = target("good.jpg");
         const int good = m_engine->download(m_server->baseUrl() + "/good", goodPath, false, 1);
         EngineEvents::instance().watchTarget(good, goodPath);
-        QVERIFY(EngineEvents::instance().waitForEnd(good, 3 * kEnd));
+        QVERIFY2(EngineEvents::instance().waitForEnd(good, 3 * kEnd), qPrintable(QString::number(sinceGood.elapsed())));
         QCOMPARE(EngineEvents::instance().of(good).last().code, -1);
+        qInfo("the good link Done %lld ms after it came", sinceGood.elapsed());
         QVERIFY2(sinceGood.elapsed() < boundMs, qPrintable(QString::number(sinceGood.elapsed())));
         // One request at a time to each stuck site, however many of its rows wait.
         QVERIFY(silentSite.maxConcurrent("/song") <= 1);
         QVERIFY(drippingSite.maxConcurrent("/song") <= 1);
         QVERIFY(streamSite.maxConcurrent("/cue.vtt") <= 1);
+        for (const auto &site : crowdSites)
+            QVERIFY(site->maxConcurrent("/song") <= 1);
     }
 
     // However many sites stall at once (half take the request and never answer, half drip), a stuck row holds its
@@ -1555,34 +1573,51 @@ private slots:
     {
         QTest::addColumn<int>("sites");
         QTest::addColumn<int>("rowsPerSite");
-        QTest::newRow("one silent row") << 1 << 1;
-        QTest::newRow("three silent rows of one site") << 1 << 3;
-        QTest::newRow("nine silent sites, one past the places beside") << 9 << 1;
+        QTest::addColumn<int>("tasks");
+        QTest::addColumn<int>("dripping"); // sites of one row each that drip 1 B/s, beside the silent ones
+        QTest::newRow("one silent row") << 1 << 1 << 1 << 0;
+        QTest::newRow("three silent rows of one site") << 1 << 3 << 1 << 0;
+        QTest::newRow("nine silent sites, one past the places beside") << 9 << 1 << 1 << 0;
+        QTest::newRow("40 sites, half silent, half dripping") << 20 << 1 << 1 << 20;
+        QTest::newRow("200 sites, half silent, half dripping") << 100 << 1 << 6 << 100;
     }
 
     void aSilentRowEndsWithinAStallBoundOfItsWindow()
     {
         QFETCH(int, sites);
         QFETCH(int, rowsPerSite);
+        QFETCH(int, tasks);
+        QFETCH(int, dripping);
         const int windowMs = 14000;
         const int stallMs = 3000;
         restartWithNetworkWait(windowMs, 15000);
         qputenv("GRABHIVE_TEST_STALL_SECONDS", QByteArray::number(stallMs / 1000));
         const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
-        m_engine->setDownloadTask(1);
+        m_engine->setDownloadTask(tasks);
         QElapsedTimer since;
         since.start();
         QMutex firstMutex;
         QHash<QString, qint64> firstAsked; // row, when its first request came
+        QHash<QString, qint64> lastAsked; // and its last
         std::vector<std::unique_ptr<TestHttpServer>> servers;
         QHash<int, QString> rows; // id, row
-        for (int site = 0; site < sites; ++site) {
+        TestHttpServer::Response drip = patternFile(900000, true);
+        drip.bytesPerSecond = 1;
+        drip.slowAfterBytes = 20;
+        for (int site = 0; site < dripping + sites; ++site) {
             servers.push_back(std::make_unique<TestHttpServer>());
+            if (site % 2 == 1 && site < 2 * dripping) {
+                servers.back()->route("/song", drip);
+                m_engine->download(servers.back()->baseUrl() + "/song", target(QStringLiteral("drip%1.jpg").arg(site)),
+                                   false, 1);
+                continue;
+            }
             servers.back()->route("/song", [&](const TestHttpServer::Request &request) {
                 QMutexLocker lock(&firstMutex);
                 const QString row = queryItem(request, QStringLiteral("n"));
                 if (!firstAsked.contains(row))
                     firstAsked.insert(row, since.elapsed());
+                lastAsked.insert(row, since.elapsed());
                 TestHttpServer::Response held;
                 held.stall = true;
                 return held;
@@ -1596,7 +1631,9 @@ private slots:
         }
         QHash<int, qint64> waitedAt; // id, when it first said it waits
         QHash<int, qint64> endedAt;
-        while (endedAt.size() < rows.size() && since.elapsed() < 3 * (windowMs + stallMs)) {
+        // A row not yet asked waits for a slot, which each row ahead holds until it is in doubt.
+        const qint64 untilAllEnded = 3 * (windowMs + stallMs) + qint64(servers.size()) * stallMs / tasks;
+        while (endedAt.size() < rows.size() && since.elapsed() < untilAllEnded) {
             for (auto row = rows.cbegin(); row != rows.cend(); ++row) {
                 const QList<EngineEvent> told = EngineEvents::instance().of(row.key(), EngineEvent::OperateState);
                 if (!told.isEmpty() && !waitedAt.contains(row.key()))
@@ -1612,8 +1649,12 @@ private slots:
             QVERIFY(firstAsked.contains(row.value()));
             const qint64 start = qMin(firstAsked.value(row.value()), waitedAt.value(row.key()));
             const qint64 lasted = endedAt.value(row.key()) - start;
-            qInfo("row %s: first asked at %lld ms, waited from %lld ms, ended %lld ms after the earlier",
-                  qPrintable(row.value()), firstAsked.value(row.value()), waitedAt.value(row.key()), lasted);
+            const qint64 lastKnock = lastAsked.value(row.value()) - start;
+            qInfo("row %s: first asked at %lld ms, waited from %lld ms, last asked %lld ms and ended %lld ms after the "
+                  "earlier",
+                  qPrintable(row.value()), firstAsked.value(row.value()), waitedAt.value(row.key()), lastKnock, lasted);
+            // No knock once its window has closed (within a beat).
+            QVERIFY2(lastKnock <= windowMs + stallMs / 10 + 200, qPrintable(QString::number(lastKnock)));
             QCOMPARE(EngineEvents::instance().of(row.key()).at(EngineEvents::instance().of(row.key()).size() - 2).code,
                      int(kTimedOut));
             // The beat's granularity and the polling here.
