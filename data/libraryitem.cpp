@@ -68,14 +68,6 @@ LibraryItem::Transfer &LibraryItem::transfer()
     return *made.release();
 }
 
-void LibraryItem::setReparseId(int id)
-{
-    Transfer &state = transfer();
-    state.reparseId = id;
-    if (id >= 0)
-        state.reparseAskedAt = std::chrono::steady_clock::now();
-}
-
 void LibraryItem::markSeen()
 {
     Database::instance()->setLibraryState(fileId, FileOpened);

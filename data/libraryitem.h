@@ -7,7 +7,6 @@
 #include <QVector>
 
 #include <atomic>
-#include <chrono>
 #include <memory>
 
 // One download or library entry: a row of table "library" plus the run-time state of its transfer.
@@ -91,10 +90,8 @@ public:
 
     void setCallbackId(int id) { transfer().callbackId = id; }
     int callbackId() const { return transferState().callbackId; }
-    // A new parse id also notes when the parse was asked: a wait for its site counts from that request.
-    void setReparseId(int id);
+    void setReparseId(int id) { transfer().reparseId = id; }
     int reparseId() const { return transferState().reparseId; }
-    std::chrono::steady_clock::time_point reparseAskedAt() const { return transferState().reparseAskedAt; }
     bool isReparsing() const { return reparseId() != -1; }
     void setHttpCode(int code) { m_httpCode = code; }
     int httpCode() const { return m_httpCode; }
@@ -156,7 +153,6 @@ private:
         int progress = -1;
         int callbackId = -1;
         int reparseId = -1;
-        std::chrono::steady_clock::time_point reparseAskedAt {};
         int speed = 0;
         int restartMarker = -1;
         qint64 downloadedSize = 0;

@@ -917,9 +917,7 @@ void DataManage::failParse(const LibraryItemPtr &item, int code)
     if (!item)
         return;
     const int fileId = item->fileId;
-    // A parse its site left unanswered was in trouble since it was asked; any other failure since it was told.
-    const auto troubleSince = code == kParseTimedOut ? item->reparseAskedAt() : NetworkWait::Clock::time_point();
-    if (!m_parseWaits.waitOut(fileId, code, troubleSince, this, [this, fileId] { parseAgainAfterWait(fileId); }))
+    if (!m_parseWaits.waitOut(fileId, code, this, [this, fileId] { parseAgainAfterWait(fileId); }))
         return fail(item, code);
     qInfo().noquote() << "[Parse waits]" << code << item->sourceUrl;
     dropParseRequest(item->reparseId());

@@ -4,15 +4,12 @@
 
 #include <QTimer>
 
-bool ParseWaits::waitOut(int fileId, int code, NetworkWait::Clock::time_point troubleSince, QObject *context,
-                         std::function<void()> again)
+bool ParseWaits::waitOut(int fileId, int code, QObject *context, std::function<void()> again)
 {
     if (!RetryPolicy::isWaitedOut(code))
         return false;
     const NetworkWait::Clock::time_point now = NetworkWait::Clock::now();
     Wait &wait = m_waits[fileId];
-    if (troubleSince != NetworkWait::Clock::time_point())
-        wait.network.troubleSince(troubleSince);
     wait.network.begin(now);
     NetworkWait::Clock::time_point at;
     if (!wait.network.nextTry(now, ++wait.round, &at)) {

@@ -15,10 +15,7 @@ class ParseWaits final
 {
 public:
     // True when the item's failure is waited out: `again` runs on `context`'s thread once the interval is over.
-    // `troubleSince`, when set: the site was in trouble from then (a request it left unanswered), so a wait that
-    // begins counts its window from there, not from the failure told a stall bound later.
-    bool waitOut(int fileId, int code, NetworkWait::Clock::time_point troubleSince, QObject *context,
-                 std::function<void()> again);
+    bool waitOut(int fileId, int code, QObject *context, std::function<void()> again);
     // The item's parse got through or failed for good: a later failure starts a new wait.
     void end(int fileId) { m_waits.remove(fileId); }
 

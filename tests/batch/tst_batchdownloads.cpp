@@ -889,50 +889,6 @@ private slots:
                                             .arg(log->text())));
     }
 
-    // A site that takes the link check and never answers was in trouble from that request: the row's wait counts its
-    // window from there, so no request of the row goes out once the window has closed.
-    void aSilentSitesRowsEndWithinTheirWindow_data()
-    {
-        QTest::addColumn<int>("rows");
-        QTest::newRow("one row") << 1;
-    }
-
-    void aSilentSitesRowsEndWithinTheirWindow()
-    {
-        QFETCH(int, rows);
-        constexpr qint64 kWindowMs = 4000; // the harness' wait
-        qputenv("GRABHIVE_TEST_STALL_SECONDS", "2");
-        const auto restoreStall = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
-        TestHttpServer site;
-        QVERIFY(site.isListening());
-        const auto log = answerEveryRequest(site, busyAnswer("silence", 0));
-        const QVector<LibraryItemPtr> items = downloadList(site, rows);
-        QCOMPARE(items.size(), rows);
-        const auto removeRows = qScopeGuard([this, &items] { removeAll(items); });
-        QVERIFY2(QTest::qWaitFor(
-                     [&] {
-                         return std::all_of(items.cbegin(), items.cend(), [](const LibraryItemPtr &item) {
-                             return item->progressState() == int(DataManage::ProgressFailed);
-                         });
-                     },
-                     kEnginePatienceMs),
-                 qPrintable(log->text()));
-        for (int row = 0; row < rows; ++row) {
-            const QByteArray path = "/song-" + QByteArray::number(row) + ".m4a";
-            QVector<qint64> asked;
-            for (const AskedTimes::Asked &each : log->asked()) {
-                if (each.path == path)
-                    asked << each.at;
-            }
-            QVERIFY(!asked.isEmpty());
-            QVERIFY2(asked.last() - asked.first() <= kWindowMs,
-                     qPrintable(QStringLiteral("row %1 asked %2 ms after its first request: %3")
-                                    .arg(row)
-                                    .arg(asked.last() - asked.first())
-                                    .arg(log->text())));
-        }
-    }
-
     // Pause All and Start All on the rows of a busy site: the rows come back as new parses, the first row first,
     // but the site's turn goes on where it was: the rows it has not asked yet are asked before any it turned away.
     void aStartAllKeepsTheBusySiteTurn_data()
