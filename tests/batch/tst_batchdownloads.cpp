@@ -112,6 +112,17 @@ public:
         }
         return found;
     }
+    // The rows' knocks (the heads of their links) from request `from` on, in order.
+    QVector<QByteArray> heads(int from = 0) const
+    {
+        QVector<QByteArray> found;
+        const QVector<Asked> all = asked();
+        for (int i = from; i < all.size(); ++i) {
+            if (all.at(i).method == "HEAD")
+                found.append(all.at(i).path);
+        }
+        return found;
+    }
     QString text() const
     {
         QStringList texts;
@@ -912,16 +923,7 @@ private slots:
         const QVector<LibraryItemPtr> items = downloadList(site, kRows);
         QCOMPARE(items.size(), kRows);
         const auto removeRows = qScopeGuard([this, &items] { removeAll(items); });
-        const auto headsFrom = [&log](int from) {
-            QVector<QByteArray> heads;
-            const QVector<AskedTimes::Asked> all = log->asked();
-            for (int i = from; i < all.size(); ++i) {
-                if (all.at(i).method == "HEAD")
-                    heads.append(all.at(i).path);
-            }
-            return heads;
-        };
-        QVERIFY2(QTest::qWaitFor([&] { return headsFrom(0).size() >= knocks; }, kEnginePatienceMs),
+        QVERIFY2(QTest::qWaitFor([&] { return log->heads().size() >= knocks; }, kEnginePatienceMs),
                  qPrintable(log->text()));
         // Between two knocks: half a second after one, before the site's next turn.
         QTest::qWait(500);
@@ -929,13 +931,13 @@ private slots:
             manager()->pauseDownload(item);
         Grabhiveutil::instance()->clearBatchParse();
         const int paused = log->count();
-        const QVector<QByteArray> askedBefore = headsFrom(0);
+        const QVector<QByteArray> askedBefore = log->heads();
         QTest::qWait(500);
         for (const LibraryItemPtr &item : items)
             manager()->startDownload(item);
-        QVERIFY2(QTest::qWaitFor([&] { return headsFrom(paused).size() >= kNextKnocks; }, 30000),
+        QVERIFY2(QTest::qWaitFor([&] { return log->heads(paused).size() >= kNextKnocks; }, 30000),
                  qPrintable(QStringLiteral("not asked in turn after Start All: %1").arg(log->text())));
-        for (const QByteArray &path : headsFrom(paused).mid(0, kNextKnocks)) {
+        for (const QByteArray &path : log->heads(paused).mid(0, kNextKnocks)) {
             QVERIFY2(!askedBefore.contains(path),
                      qPrintable(QStringLiteral("%1 asked again after Start All before the rows not asked yet: %2")
                                     .arg(QString::fromLatin1(path))
