@@ -46,6 +46,11 @@ NetworkWait::NetworkWait()
 {
 }
 
+std::chrono::milliseconds NetworkWait::window()
+{
+    return times().window;
+}
+
 NetworkWait::Cause NetworkWait::causeOf(int code, bool requestSent)
 {
     if (ProxyFault::isProxyCode(code))

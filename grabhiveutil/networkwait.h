@@ -19,6 +19,9 @@ public:
 
     NetworkWait();
 
+    // How long a wait lasts before its failure stands.
+    static std::chrono::milliseconds window();
+
     // `code` is a transport code (below 100), an HTTP status or a proxy's failure, as RetryPolicy::isWaitedOut
     // takes it. A failure after the request reached the server (no answer, a drip, a closed connection) is the
     // server's: only a host that cannot be reached is waited for as the network. kTooSlowCode is a slow server's.

@@ -1,6 +1,7 @@
 #include "requestpool.h"
 
 #include "delaynote.h"
+#include "networkwait.h"
 #include "reporter.h"
 #include "retrypolicy.h"
 #include "siteturns.h"
@@ -13,12 +14,13 @@
 
 namespace {
 
-// As long as the program waits out a passing failure before it gives up.
-constexpr std::chrono::minutes kFailureRemembered(10);
 // How often the watchdog looks whether a stalled job's request has timed out.
 constexpr std::chrono::milliseconds kTimeOutLook(500);
 // How often a job that waits for its site's turn looks whether it has come: the turns know no waiter to wake.
 constexpr std::chrono::milliseconds kTurnLook(250);
+// A row's wait in the program counts from the request that failed too, but from when the failure reached it, which is
+// a moment later: its last try comes within this much after the link's wait here.
+constexpr std::chrono::seconds kLastTryLag(2);
 // The transfer library's time-out, as a job answers it.
 constexpr int kTimedOut = 28;
 
@@ -38,6 +40,7 @@ RequestPool::RequestPool(Reporter &reporter, int workers, std::chrono::milliseco
     , m_bound(bound)
     , m_stallMark(stallMark)
     , m_askGap(askGap)
+    , m_failureWindow(NetworkWait::window() + kLastTryLag)
     , m_watchdog([this] { watch(); })
 {
 }
@@ -227,6 +230,7 @@ void RequestPool::dispatch(Clock::time_point now)
 {
     if (m_stopped)
         return;
+    endTriesPastTheirWait(now);
     const Load load = loadAt(now);
     rememberStalledAsks(load);
     tellWaitsOnSilentSites(load);
@@ -313,13 +317,14 @@ bool RequestPool::isRetried(const std::string &link, Clock::time_point now)
     const auto found = m_failedLinks.find(link);
     if (found == m_failedLinks.end())
         return false;
-    if (now - found->second.at < kFailureRemembered)
+    if (now - found->second.since < m_failureWindow)
         return true;
     m_failedLinks.erase(found);
     return false;
 }
 
-void RequestPool::remember(const std::string &link, bool passingFailure, Clock::time_point now)
+void RequestPool::remember(const std::string &link, const RequestReply &reply, bool passingFailure,
+                           Clock::time_point askedAt, Clock::time_point now)
 {
     if (link.empty())
         return;
@@ -327,7 +332,14 @@ void RequestPool::remember(const std::string &link, bool passingFailure, Clock::
         m_failedLinks.erase(link);
         return;
     }
-    m_failedLinks[link] = Failure { now, false };
+    const auto [it, added] = m_failedLinks.try_emplace(link);
+    Failure &failure = it->second;
+    // A request asked after the link's wait was over begins a new one.
+    if (added || askedAt - failure.since >= m_failureWindow)
+        failure.since = askedAt;
+    failure.at = now;
+    failure.reply = reply;
+    failure.siteAnswered = false;
     if (m_failedLinks.size() > kFailuresKept)
         forgetOldFailures(now);
 }
@@ -336,7 +348,7 @@ void RequestPool::remember(const std::string &link, bool passingFailure, Clock::
 void RequestPool::forgetOldFailures(Clock::time_point now)
 {
     for (auto it = m_failedLinks.begin(); it != m_failedLinks.end();)
-        it = now - it->second.at >= kFailureRemembered ? m_failedLinks.erase(it) : std::next(it);
+        it = now - it->second.since >= m_failureWindow ? m_failedLinks.erase(it) : std::next(it);
     while (m_failedLinks.size() > kFailuresKept) {
         m_failedLinks.erase(std::min_element(m_failedLinks.begin(), m_failedLinks.end(),
                                              [](const auto &a, const auto &b) { return a.second.at < b.second.at; }));
@@ -395,7 +407,7 @@ void RequestPool::answer(int id, RequestReply reply, bool passingFailure, bool t
     const auto it = m_entries.find(id);
     if (it == m_entries.end())
         return;
-    remember(it->second.link, passingFailure, Clock::now());
+    remember(it->second.link, reply, passingFailure, it->second.startedAt, Clock::now());
     settleTurn(id, it->second, passingFailure, reply.http, serverDelay);
     Deliver deliver = std::move(it->second.deliver);
     const uint32_t generation = it->second.generation;
@@ -409,10 +421,44 @@ void RequestPool::answer(int id, RequestReply reply, bool passingFailure, bool t
     else if (!site.empty())
         m_heardSites.insert(site);
     siteSettled(site, !passingFailure);
+    postFinal(id, generation, std::move(deliver), std::move(reply));
+}
+
+void RequestPool::postFinal(int id, uint32_t generation, Deliver deliver, RequestReply reply)
+{
     m_reporter.postFinal(id, generation,
                          [deliver = std::move(deliver), id, reply = std::move(reply)](const Callbacks &callbacks) {
                              deliver(callbacks, id, reply);
                          });
+}
+
+RequestPool::Clock::time_point RequestPool::waitEnds(const Entry &entry) const
+{
+    if (entry.started || !entry.retried || !entry.waitsOnSite)
+        return Clock::time_point::max();
+    const auto found = m_failedLinks.find(entry.link);
+    return found == m_failedLinks.end() ? Clock::time_point::max() : found->second.since + m_failureWindow;
+}
+
+void RequestPool::endTriesPastTheirWait(Clock::time_point now)
+{
+    std::vector<int> ended;
+    for (const auto &[id, entry] : m_entries) {
+        if (waitEnds(entry) <= now)
+            ended.push_back(id);
+    }
+    for (const int id : ended) {
+        const auto it = m_entries.find(id);
+        RequestReply reply = m_failedLinks[it->second.link].reply;
+        Deliver deliver = std::move(it->second.deliver);
+        const uint32_t generation = it->second.generation;
+        const std::string site = it->second.site;
+        m_entries.erase(it);
+        if (m_turns)
+            m_turns->leave(id);
+        siteSettled(site, false);
+        postFinal(id, generation, std::move(deliver), std::move(reply));
+    }
 }
 
 bool RequestPool::cancel(int id)
@@ -463,6 +509,7 @@ void RequestPool::watch()
         for (const auto &[id, entry] : m_entries) {
             if (!entry.started && m_turns && entry.waitsOnSite && !entry.site.empty() && m_turns->isTroubled(entry.link))
                 next = std::min(next, now + kTurnLook);
+            next = std::min(next, waitEnds(entry));
             if (!entry.started)
                 continue;
             if (entry.deadline <= now)

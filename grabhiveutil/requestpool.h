@@ -159,7 +159,15 @@ private:
     void tellWaitsOver(const std::string &site);
     void tellWaitOver(int id, Entry &entry);
     bool isRetried(const std::string &link, Clock::time_point now);
-    void remember(const std::string &link, bool passingFailure, Clock::time_point now);
+    // `askedAt`: when the failed request went out.
+    void remember(const std::string &link, const RequestReply &reply, bool passingFailure, Clock::time_point askedAt,
+                  Clock::time_point now);
+    // When the queued entry, a row's try after a passing failure, is past its link's wait (max: never).
+    Clock::time_point waitEnds(const Entry &entry) const;
+    // A row's try that waited in the queue until its link's wait was over ends with the link's last failure, without a
+    // request: the row asks no more after its wait. Under the lock.
+    void endTriesPastTheirWait(Clock::time_point now);
+    void postFinal(int id, uint32_t generation, Deliver deliver, RequestReply reply);
     void forgetOldFailures(Clock::time_point now);
     void run();
     // `timedOut`: the job's own reply says that its site let it time out; `serverDelay`: what the site asked for.
@@ -173,15 +181,20 @@ private:
     const std::chrono::milliseconds m_bound;
     const std::chrono::milliseconds m_stallMark;
     const std::chrono::milliseconds m_askGap;
+    // As long as the program waits out a link's passing failure, and its last try's way here.
+    const std::chrono::milliseconds m_failureWindow;
     std::mutex m_mutex;
     std::condition_variable m_workWake;
     std::condition_variable m_watchWake;
     std::condition_variable m_exited;
     Entries m_entries;
-    // Links whose last try failed on a passing failure: when, and whether their site has answered another job since.
+    // Links whose last try failed on a passing failure: since when (the request that began their trouble), when last,
+    // with what, and whether their site has answered another job since.
     struct Failure
     {
+        Clock::time_point since;
         Clock::time_point at;
+        RequestReply reply;
         bool siteAnswered = false;
     };
     std::unordered_map<std::string, Failure> m_failedLinks;

@@ -818,11 +818,20 @@ private slots:
             QVERIFY2(start >= before + askedMs - 100,
                      qPrintable(QStringLiteral("a knock at %1 ms: %2").arg(start).arg(log->text())));
         }
-        // The rows that wait for their turn say so.
+        // The rows that wait for their turn say so; a row the site turned away whose window (4 s here) closed while
+        // it waited for its turn has ended, without asking again.
         int waiting = 0;
-        for (const LibraryItemPtr &item : items)
+        int ended = 0;
+        for (int row = 0; row < kRows; ++row) {
+            const LibraryItemPtr &item = items.at(row);
+            const QByteArray path = "/song-" + QByteArray::number(row) + ".m4a";
+            const bool turnedAway = std::any_of(asked.cbegin(), asked.cend(),
+                                                [&path](const AskedTimes::Asked &each) { return each.path == path; });
             waiting += (item->progressState() & DataManage::kWaitingStates) != 0 ? 1 : 0;
-        QVERIFY2(waiting >= kRows - 3, qPrintable(QStringLiteral("%1 rows say they wait").arg(waiting)));
+            ended += turnedAway && item->progressState() == int(DataManage::ProgressFailed) ? 1 : 0;
+        }
+        QVERIFY2(waiting + ended >= kRows - 3,
+                 qPrintable(QStringLiteral("%1 rows say they wait, %2 ended after a knock").arg(waiting).arg(ended)));
 
         // Pause All, then Start All: one knock in the site's turn.
         for (const LibraryItemPtr &item : items)
@@ -898,6 +907,64 @@ private slots:
         QVERIFY2(after >= 3, qPrintable(QStringLiteral("%1 requests in the 20 s after Start All: %2")
                                             .arg(after)
                                             .arg(log->text())));
+    }
+
+    // A site that takes the link check and never answers was in trouble from that request: a row's wait counts its
+    // window from there, and a try still queued for the site's turn when the window closes ends without a request.
+    // A row held in the site's line before its first request keeps its whole window.
+    void aSilentSitesRowsEndWithinTheirWindow_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("one row") << 1;
+        QTest::newRow("five rows") << 5;
+    }
+
+    void aSilentSitesRowsEndWithinTheirWindow()
+    {
+        QFETCH(int, rows);
+        constexpr qint64 kWindowMs = 4000; // the harness' wait
+        constexpr qint64 kLastTryLagMs = 2000; // a try the row sent at its window's end may still go out
+        qputenv("GRABHIVE_TEST_STALL_SECONDS", "2");
+        const auto restoreStall = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
+        TestHttpServer site;
+        QVERIFY(site.isListening());
+        const auto log = answerEveryRequest(site, busyAnswer("silence", 0));
+        const QVector<LibraryItemPtr> items = downloadList(site, rows);
+        QCOMPARE(items.size(), rows);
+        const auto removeRows = qScopeGuard([this, &items] { removeAll(items); });
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         return std::all_of(items.cbegin(), items.cend(), [](const LibraryItemPtr &item) {
+                             return item->progressState() == int(DataManage::ProgressFailed);
+                         });
+                     },
+                     kEnginePatienceMs),
+                 qPrintable(log->text()));
+        for (int row = 0; row < rows; ++row) {
+            const QByteArray path = "/song-" + QByteArray::number(row) + ".m4a";
+            QVector<qint64> asked;
+            for (const AskedTimes::Asked &each : log->asked()) {
+                if (each.path == path)
+                    asked << each.at;
+            }
+            QVERIFY2(!asked.isEmpty(), qPrintable(QStringLiteral("row %1 never asked: %2").arg(row).arg(log->text())));
+            QVERIFY2(asked.last() - asked.first() <= kWindowMs + kLastTryLagMs,
+                     qPrintable(QStringLiteral("row %1 asked %2 ms after its first request: %3")
+                                    .arg(row)
+                                    .arg(asked.last() - asked.first())
+                                    .arg(log->text())));
+            QCOMPARE(items.at(row)->httpCode(), 28);
+        }
+        // Retry after the wait is a new ask: it is asked, not ended with the failure the wait ended with.
+        const auto askedFirstRow = [&log] {
+            const QVector<AskedTimes::Asked> asked = log->asked();
+            return std::count_if(asked.cbegin(), asked.cend(),
+                                 [](const AskedTimes::Asked &each) { return each.path == "/song-0.m4a"; });
+        };
+        const auto before = askedFirstRow();
+        manager()->startDownload(items.first());
+        QVERIFY2(QTest::qWaitFor([&] { return askedFirstRow() > before; }, kEnginePatienceMs),
+                 qPrintable(log->text()));
     }
 
     // Pause All and Start All on the rows of a busy site: the rows come back as new parses, the first row first,
