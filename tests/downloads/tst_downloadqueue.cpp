@@ -136,19 +136,11 @@ QColor commonest(const QImage &image)
     return QColor(best);
 }
 
-// The rows wait out hung sites as long as the program does, not the harness' few seconds; the site searches go to
-// `apiBase` when one is given. Both are put back when the guard ends.
-auto waitLikeTheProgram(const QString &apiBase = QString())
+// The site searches go to `apiBase` until the guard ends.
+auto searchesGoTo(const QString &apiBase)
 {
-    const QByteArray harnessWait = qgetenv("GRABHIVE_TEST_NETWORK_WAIT");
-    qputenv("GRABHIVE_TEST_NETWORK_WAIT", "600000,1000");
-    if (!apiBase.isEmpty())
-        qputenv("GRABHIVE_TEST_API_BASE", apiBase.toUtf8());
-    return qScopeGuard([harnessWait, apiBase] {
-        if (!apiBase.isEmpty())
-            qunsetenv("GRABHIVE_TEST_API_BASE");
-        qputenv("GRABHIVE_TEST_NETWORK_WAIT", harnessWait);
-    });
+    qputenv("GRABHIVE_TEST_API_BASE", apiBase.toUtf8());
+    return qScopeGuard([] { qunsetenv("GRABHIVE_TEST_API_BASE"); });
 }
 
 int stackPage(DownloadingWd *page)
@@ -223,10 +215,11 @@ private:
 
 void TestDownloadQueue::initTestCase()
 {
+    // Rows here meet the engine's own time-out of a silent site (20 s), and a row's window counts from the request
+    // that timed out: the window outlasts that time-out, as the program's ten minutes do.
+    qputenv("GRABHIVE_TEST_NETWORK_WAIT", "30000,300");
     QVERIFY(m_harness.start(true));
-    // The program's parse waits read their window once, at their first wait, as the engine did when it loaded: the
-    // harness' few seconds, whichever test waits first (a test that waits like the program must not leave its ten
-    // minutes to every later one).
+    // The program's parse waits read their window once, at their first wait, as the engine does when it loads.
     const NetworkWait harnessWait;
     Q_UNUSED(harnessWait)
     QVERIFY(loadProductConfigurationFrom(QStringLiteral(TUNEBROOK_PROGRAM_DIR)));
@@ -734,7 +727,7 @@ void TestDownloadQueue::oneHungSiteHoldsBackOnlyItsOwnRows()
     docs.append(QJsonObject { { "identifier", "tone" }, { "title", "Tone" }, { "mediatype", "audio" } });
     const QJsonObject found { { "response", QJsonObject { { "numFound", 1 }, { "docs", docs } } } };
     m_harness.server().route("/advancedsearch.php", TestHttpServer::Response::json(QJsonDocument(found).toJson()));
-    const auto restore = waitLikeTheProgram(m_harness.server().baseUrl());
+    const auto restore = searchesGoTo(m_harness.server().baseUrl());
     DataManage *manager = DataManage::instance();
     QElapsedTimer sinceAsked;
     sinceAsked.start();
@@ -840,7 +833,7 @@ void TestDownloadQueue::hungHostsHoldBackNoFreshAsk()
     m_harness.server().route("/formats.mp3", TestHttpServer::Response::text(m_harness.mediaBytes("tone.mp3")));
     m_harness.server().route("/advancedsearch.php",
                              TestHttpServer::Response::json(R"({"response":{"numFound":0,"docs":[]}})"));
-    const auto restore = waitLikeTheProgram(m_harness.server().baseUrl());
+    const auto restore = searchesGoTo(m_harness.server().baseUrl());
     DataManage *manager = DataManage::instance();
     QSet<int> hungIds;
     for (int i = 0; i < kHosts; ++i) {
@@ -912,6 +905,10 @@ void TestDownloadQueue::hungHostsHoldBackNoFreshAsk()
 // answer: of three links on one host two hang, and the third is answered after the host's first time-out.
 void TestDownloadQueue::theServersWaitEndsWhenTheSiteAnswers()
 {
+    // The host's time-outs well inside the rows' window, as in use, so that the host's turn reaches the third link
+    // while the two still wait.
+    qputenv("GRABHIVE_TEST_STALL_SECONDS", "2");
+    const auto restoreStall = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
     TestHttpServer site;
     TestHttpServer::Response silent;
     silent.stall = true;
@@ -922,7 +919,6 @@ void TestDownloadQueue::theServersWaitEndsWhenTheSiteAnswers()
     site.route("/late.mp3", [answering, silent, tone](const TestHttpServer::Request &) {
         return answering->load() ? tone : silent;
     });
-    const auto restore = waitLikeTheProgram();
     DataManage *manager = DataManage::instance();
     QVector<LibraryItemPtr> hung;
     for (int i = 0; i < 2; ++i) {
