@@ -3,6 +3,7 @@
 #include "cookielines.h"
 #include "hlsplaylist.h"
 #include "httpfetcher.h"
+#include "retrypolicy.h"
 #include "sharedreads.h"
 #include "textutil.h"
 #include "urlrules.h"
@@ -24,12 +25,6 @@ constexpr std::chrono::seconds kFetchBound(30);
 // A list file is text of a few megabytes at most; anything far larger is a stream or a media file.
 constexpr size_t kLargestList = 4 << 20;
 const std::string kByteOrderMark = "\xEF\xBB\xBF";
-
-// The site sent no answer: it went silent, or closed or reset the connection once the request was in.
-bool isCutOff(int curlCode)
-{
-    return curlCode == CURLE_OPERATION_TIMEDOUT || curlCode == CURLE_GOT_NOTHING || curlCode == CURLE_RECV_ERROR;
-}
 
 // One entry as its list gives it.
 struct Entry
@@ -523,10 +518,12 @@ ExtractResult ListReader::readList(const std::string &url, const std::string &co
         result.status = ExtractResult::Status::Cancelled;
         return result;
     }
-    // A site that went silent or cut the connection before any answer would do the same to yt-dlp: the read ends
-    // here instead of asking it again and waiting as long once more.
-    if (fetched.status == 0 && isCutOff(fetched.curlCode)) {
-        result.transport = fetched.curlCode;
+    // A site that turned the read away as busy, went silent, or cut or refused the connection would do the same to
+    // yt-dlp: the read ends here with that failure, as a file's head does, one request per knock.
+    const int failure = fetched.status != 0 ? fetched.status : fetched.curlCode;
+    if (RetryPolicy::isWaitedOut(failure)) {
+        result.http = fetched.status;
+        result.transport = fetched.status != 0 ? 0 : fetched.curlCode;
         return result;
     }
     // What cannot be read here is left to yt-dlp, which tells the failure in its own words.

@@ -87,6 +87,11 @@ void RequestPool::submit(int id, Lane lane, const std::string &link, Job job, De
     entry.deliver = std::move(deliver);
     entry.timeoutReply = std::move(timeoutReply);
     entry.waitsOnSite = std::move(waitsOnSite);
+    int code = 0;
+    if (answersForItsSite(id, entry, now, &code)) {
+        postFinal(id, entry.generation, std::move(entry.deliver), RequestReply { code, std::string() });
+        return;
+    }
     Entry &added = m_entries[id] = std::move(entry);
     // The site answered other work while this link waited for its next try.
     if (added.retried && m_failedLinks[link].siteAnswered)
@@ -191,7 +196,7 @@ RequestPool::Entries::iterator RequestPool::nextToStart(const Load &load)
 }
 
 // Only the parses of download rows wait for their turn: they come back by themselves after a passing failure, and
-// their rows can say that they wait. A person's one ask (a format list, a search) goes at once and is answered once.
+// their rows can say that they wait. A person's one ask (a format list, a search) is answered at once (above).
 bool RequestPool::waitsForTurn(int id, Entry &entry, Clock::time_point now)
 {
     int code = 0;
@@ -206,6 +211,17 @@ bool RequestPool::waitsForTurn(int id, Entry &entry, Clock::time_point now)
             notice(callbacks, id, true);
         });
     }
+    return true;
+}
+
+// A person's ask cannot wait without a word, as a row does: before its site's turn it is answered at once with what the
+// site answered last, without a request, so a link check opened again or a Retry pressed again asks a site in trouble
+// no sooner than its rows do. At the turn it knocks, and its answer sets the turns like a row's.
+bool RequestPool::answersForItsSite(int id, const Entry &entry, Clock::time_point now, int *code)
+{
+    if (!m_turns || entry.site.empty() || entry.waitsOnSite || m_turns->mayKnock(id, entry.link, now, code))
+        return false;
+    m_turns->leave(id);
     return true;
 }
 

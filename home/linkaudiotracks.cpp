@@ -67,6 +67,10 @@ void LinkAudioTracks::onParsed(int callbackId, int httpCode, const QString &resp
     if (callbackId < 0 || callbackId != m_parseId)
         return;
     m_parseId = -1;
+    if (Grabhiveutil::isPassingFailure(httpCode)) {
+        emit sSiteInTrouble();
+        return;
+    }
     const QJsonObject reply = QJsonDocument::fromJson(response.toUtf8()).object();
     if (httpCode != 200
         || reply.value(QLatin1String("code")).toObject().value(QLatin1String("error")).toString()

@@ -9,7 +9,9 @@
 #include <functional>
 
 // The audio languages of one pasted link, from a page parse of it: asked a moment after the link stops changing,
-// and taken only for the link still followed. GUI thread only.
+// and taken only for the link still followed. The parse also tells when the link's site is in trouble (busy, silent,
+// cutting or refusing connections): the engine's passing failures, which a download of the link waits out. GUI
+// thread only.
 class LinkAudioTracks final : public QObject
 {
     Q_OBJECT
@@ -34,6 +36,8 @@ public:
 signals:
     // The followed link's languages; empty when it has none to choose from or the link changed.
     void sTracks(const QVector<LinkAudioTracks::Track> &tracks);
+    // The followed link's site is in trouble.
+    void sSiteInTrouble();
 
 private:
     void parse();

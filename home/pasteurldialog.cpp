@@ -45,6 +45,8 @@ constexpr int kLocationWidth = 290;
 constexpr qint64 kLinksSliceNs = 6'000'000;
 const char kAccent[] = "rgba(28, 141, 252, 1)";
 const char kPaleAccent[] = "rgba(28, 141, 252, 0.3)";
+const char kErrorColour[] = "#FF5555";
+const char kNoticeColour[] = "#B25E00";
 const char kPlaylistMarker[] = "&PellmarkList=1";
 const char kShortLinkHost[] = "youtu.be/";
 const char kWatchLinkHost[] = "www.youtube.com/watch?v=";
@@ -191,6 +193,7 @@ PasteUrlDialog::PasteUrlDialog(QWidget *parent)
     ++g_openDialogs;
     m_linkTracks = new LinkAudioTracks(this);
     connect(m_linkTracks, &LinkAudioTracks::sTracks, this, &PasteUrlDialog::showLinkTracks);
+    connect(m_linkTracks, &LinkAudioTracks::sSiteInTrouble, this, &PasteUrlDialog::showSiteInTrouble);
 
     bool subtitleLanguageWasStored = true;
     fillLanguageLists(&subtitleLanguageWasStored);
@@ -490,9 +493,20 @@ void PasteUrlDialog::onUrlTextEditChanged()
         m_ui->parseNoticeLink_1->clear();
         return;
     }
-    m_ui->parseNoticeLink_1->setText(tr("No valid URL"));
+    showNotice(tr("No valid URL"), QLatin1String(kErrorColour));
+}
+
+// The download of such a link waits for its site in its row; the link is fine, so no error's colour.
+void PasteUrlDialog::showSiteInTrouble()
+{
+    showNotice(tr("The site is busy. The download will wait until it answers."), QLatin1String(kNoticeColour));
+}
+
+void PasteUrlDialog::showNotice(const QString &text, const QString &colour)
+{
+    m_ui->parseNoticeLink_1->setText(text);
     m_ui->parseNoticeLink_1->setStyleSheet(
-        QStringLiteral("font-size: 12px; font-weight: 400; color: #FF5555;line-height: 18px;"));
+        QStringLiteral("font-size: 12px; font-weight: 400; color: %1;line-height: 18px;").arg(colour));
 }
 
 void PasteUrlDialog::onLocationBtnClicked()

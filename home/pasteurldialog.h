@@ -108,6 +108,9 @@ private:
     // The pasted link's own languages after "Original Audio", on the remembered one where the link has it; the
     // fixed list again when there are none.
     void showLinkTracks(const QVector<LinkAudioTracks::Track> &tracks);
+    // The link check found the link's site in trouble.
+    void showSiteInTrouble();
+    void showNotice(const QString &text, const QString &colour);
     // The code of the subtitle language the list shows; what is stored may lag behind it until the dialog is ready.
     QString shownSubtitleLanguage() const;
     void applyLooks();

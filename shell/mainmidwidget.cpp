@@ -16,7 +16,6 @@
 #include "dialogs/howtodownload10.h"
 #include "dialogs/howtodownloadforsites10.h"
 #include "engine/datamanage.h"
-#include "engine/grabhiveutil.h"
 #include "engine/playlistloadmananger.h"
 #include "engine/search.h"
 #include "remote/appurl.h"
@@ -55,20 +54,8 @@ constexpr int kShortestFrameUrl = 10;
 constexpr int kFrameAboveArea = 48;
 constexpr int kFrameExtraHeight = 70;
 constexpr int kFrameMinHeight = 720;
-constexpr int kHttpTooManyRequests = 429;
 constexpr int kTabView = 0x8000;
-// A site that keeps answering "too many requests" must not flood the browser with tabs.
-constexpr qint64 kRateLimitOpenGapMs = 10000;
 const char kLeftBarKey[] = "LeftBar";
-
-// Only a web address may reach the browser from an engine reply.
-bool isWebAddress(const QString &text)
-{
-    const QUrl url(text.trimmed(), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty()
-        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
-}
 
 // One side of the advertisement: its own size, or what is left of the column after the offset.
 int adExtent(int size, int column, int offset)
@@ -181,7 +168,6 @@ void MainMidWidget::connectServices()
     connect(pages, &Pages::sBrowseUrl, this, &MainMidWidget::onViewSourceLink);
     connect(pages, &Pages::sOpenFrameUrl, this, &MainMidWidget::onOpenFrameUrl);
     connect(m_dataManage, &DataManage::sViewSourceLink, this, &MainMidWidget::onViewSourceLink);
-    connect(Grabhiveutil::instance(), &Grabhiveutil::sParseUtubedlUrl, this, &MainMidWidget::onParseUtubedlUrl);
     connect(User::instance(), &User::sUserInfoUpdate, this, &MainMidWidget::onUserInfoUpdate);
     connect(Ad::instance(), &Ad::sAdInfoUpdate, this, &MainMidWidget::onAdInfoUpdate);
     connect(Config::instance(), &Config::sShowAdWidget, this, &MainMidWidget::onAdInfoUpdate);
@@ -553,21 +539,6 @@ void MainMidWidget::onNewAppBrowser(QString, QString url, QString, CefWindowOpen
     }
     OpenFrameWebview *frame = showFramedPage(url, true, false);
     frame->move(window()->geometry().center() - frame->rect().center());
-}
-
-void MainMidWidget::onParseUtubedlUrl(int, int httpcode, QString response, int, int)
-{
-    if (httpcode != kHttpTooManyRequests)
-        return;
-    if (!isWebAddress(response)) {
-        qWarning() << "[429] not a web address:" << response.left(200);
-        return;
-    }
-    if (m_lastRateLimitOpen.isValid() && !m_lastRateLimitOpen.hasExpired(kRateLimitOpenGapMs))
-        return;
-    m_lastRateLimitOpen.start();
-    onSwitchToPage(BrowsePage, false);
-    m_ui->mid_siteswd->openUrl(response.trimmed(), false);
 }
 
 void MainMidWidget::onOpenFrameUrl(const QString &url)

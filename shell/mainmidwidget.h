@@ -8,7 +8,6 @@
 #include "shell/pagehistory.h"
 
 #include <QButtonGroup>
-#include <QElapsedTimer>
 #include <QJsonValue>
 #include <QPoint>
 #include <QPointer>
@@ -136,8 +135,6 @@ public slots:
     // A registered web view asked for a window: a Browse tab while the main window is active, else a framed window.
     void onNewAppBrowser(QString sourceFrameId, QString url, QString name, CefWindowOpenDisposition targetDisposition,
                          QRect &rect, QCefSetting &settings);
-    // A site's "too many requests" answer carries the address where it lets the user through.
-    void onParseUtubedlUrl(int callbackId, int httpcode, QString response, int page, int downloadIdx);
     void onOpenFrameUrl(const QString &url);
     void onUserInfoUpdate(int type);
     void onAdInfoUpdate();
@@ -181,6 +178,5 @@ private:
     QTimer m_invalidFilesTimer;
     AdItemPtr m_leftBarAd;
     int m_memberType = 0;
-    QElapsedTimer m_lastRateLimitOpen;
     QTimer m_proResetTimer;
 };

@@ -310,7 +310,7 @@ void MainTitleWd::checkClipboard()
         PasteUrlDialog dialog(resolveMainWindow());
         dialog.setUrlText(m_clipboard.text());
         connect(&dialog, &PasteUrlDialog::sSearchUrl, this, &MainTitleWd::onSearchPlaylistUrl);
-        runPasteDialog(&dialog);
+        dialog.exec();
     }
     GAnalytics::instance()->sendEvent(QStringLiteral("User"), QStringLiteral("paste_url_popup"),
                                       QStringLiteral("auto_popup"), QStringLiteral("1"));
@@ -323,20 +323,14 @@ void MainTitleWd::onPasteAndQuery()
     const QString text = m_clipboard.text();
     PasteUrlDialog dialog(resolveMainWindow());
     dialog.setPastePoint(m_ui->title_pasteBtn->mapToGlobal(kPastePoint));
-    if (isUrlLike(text) && text.simplified() != m_sentLinks)
+    if (isUrlLike(text))
         dialog.setUrlText(text);
     connect(&dialog, &PasteUrlDialog::sSearchUrl, this, &MainTitleWd::onSearchPlaylistUrl);
     connect(&dialog, &PasteUrlDialog::sShowSettingPage, this, &MainTitleWd::sShowSettingPage);
     dialog.adjustSize();
     centreOnMainWindow(&dialog);
-    runPasteDialog(&dialog);
+    dialog.exec();
     rememberClipboardUrls();
-}
-
-void MainTitleWd::runPasteDialog(PasteUrlDialog *dialog)
-{
-    if (dialog->exec() == QDialog::Accepted)
-        m_sentLinks = dialog->urlText().simplified();
 }
 
 void MainTitleWd::centreOnMainWindow(QWidget *dialog)

@@ -11,7 +11,6 @@
 #include <QWidget>
 
 class BaseDialog;
-class PasteUrlDialog;
 class QAction;
 class QLineEdit;
 class QMenu;
@@ -101,13 +100,10 @@ private:
     // The dialog around the title bar, which the window buttons act on; null outside one.
     BaseDialog *resolveMainWindow();
     void centreOnMainWindow(QWidget *dialog);
-    // Runs the paste dialog; links it sent for download are not offered in it again.
-    void runPasteDialog(PasteUrlDialog *dialog);
 
     Ui::TitleWd *m_ui;
     QPointer<QWidget> m_mainWindow;
     ClipboardWatch m_clipboard;
-    QString m_sentLinks;
     AssociateRequests m_suggestions;
     QMenu *m_optionMenu = nullptr;
     QMenu *m_languageMenu = nullptr;

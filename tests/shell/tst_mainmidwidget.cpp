@@ -26,6 +26,8 @@
 #include "library/downloadedmainwd.h"
 #include "engine/datamanage.h"
 #include "engine/grabhiveutil.h"
+#include "home/pasteurldialog.h"
+#include "platform/systeminfo.h"
 #include "search/searchhome.h"
 #include "services/ad.h"
 #include "services/user.h"
@@ -45,6 +47,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMutex>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTcpServer>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
@@ -701,23 +707,19 @@ private slots:
         QVERIFY(topLevels<OpenFrameWebview>().isEmpty());
     }
 
-    // A site's "too many requests" answer opens its address in Browse, only a web address and only once in a while.
-    void rateLimitedAnswersOpenTheirPage()
+    // A parse answered by a site in trouble (busy, silent, cut) is a link that waits in its row, not a page to show:
+    // neither Browse nor its sites guide opens, whatever address the answer carries.
+    void troubledParseAnswersOpenNoPage()
     {
+        Config::instance()->setShowSitesDownloadTip(true);
         auto *browser = m_area->findChild<CefBrowserWidget *>(QStringLiteral("mid_siteswd"));
         Grabhiveutil *engine = Grabhiveutil::instance();
-        for (const char *text : { "javascript:alert(1)", "file:///etc/passwd", "slow down", "http://" })
-            emit engine->sParseUtubedlUrl(7, 429, QLatin1String(text), 0, -1);
-        emit engine->sParseUtubedlUrl(7, 403, QStringLiteral("http://127.0.0.1:9/forbidden"), 0, -1);
+        for (const int code : { 429, 503, 28, 56 })
+            emit engine->sParseUtubedlUrl(7, code, QStringLiteral("https://127.0.0.1:9/verify"), 0, -1);
+        QCoreApplication::processEvents();
         QVERIFY(page("mid_home_page")->isVisibleTo(m_area));
         QCOMPARE(browser->tabCount(), 0);
-
-        emit engine->sParseUtubedlUrl(8, 429, QStringLiteral(" https://127.0.0.1:9/verify "), 0, -1);
-        QVERIFY(browser->isVisibleTo(m_area));
-        QCOMPARE(browser->tabUrls(), QStringList { "https://127.0.0.1:9/verify" });
-        QVERIFY(m_area->pageHistory().isEmpty());
-        emit engine->sParseUtubedlUrl(9, 429, QStringLiteral("https://127.0.0.1:9/again"), 0, -1);
-        QCOMPARE(browser->tabUrls(), QStringList { "https://127.0.0.1:9/verify" });
+        QVERIFY(m_area->findChildren<HowToDownloadForSites10 *>().isEmpty());
     }
 
     void settingsDialogCentredAboveTheMiddle()
@@ -844,6 +846,120 @@ private slots:
         QCOMPARE(garbled->reparseId(), -1);
         QCOMPARE(garbled->progressState(), state);
         QCOMPARE(garbled->httpCode(), 200);
+    }
+
+    // A single pasted link of a site in trouble (busy, with or without the delay it names, silent, cutting the
+    // connection, refusing it; an HLS playlist of a busy site) is a link that waits in its row, not a page no reader
+    // knows: neither Browse nor its sites guide opens for it. The paste dialog opened on it again, and a repeat paste,
+    // say that the site is busy and ask it no sooner than its turn: what it answered a moment ago serves.
+    void aPastedLinkOfATroubledSiteWaitsInItsRow_data()
+    {
+        QTest::addColumn<QByteArray>("answer"); // TestHttpServer::Response::failing, or "refused"
+        QTest::addColumn<int>("retryAfter"); // seconds the site names; 0: none
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("429") << QByteArray("429") << 0 << QByteArray("song.mp3");
+        QTest::newRow("429, Retry-After: 5") << QByteArray("429") << 5 << QByteArray("song.mp3");
+        QTest::newRow("503") << QByteArray("503") << 0 << QByteArray("song.mp3");
+        QTest::newRow("silence") << QByteArray("silence") << 0 << QByteArray("song.mp3");
+        QTest::newRow("reset") << QByteArray("reset") << 0 << QByteArray("song.mp3");
+        QTest::newRow("refused") << QByteArray("refused") << 0 << QByteArray("song.mp3");
+        QTest::newRow("HLS playlist, 429") << QByteArray("429") << 0 << QByteArray("list.m3u8");
+    }
+
+    void aPastedLinkOfATroubledSiteWaitsInItsRow()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, retryAfter);
+        QFETCH(QByteArray, file);
+        // The silent site's read is given up at the stall bound, shortened from 20 s to 2 s.
+        qputenv("GRABHIVE_TEST_STALL_SECONDS", "2");
+        const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
+        Config::instance()->setPathTip(true);
+        setVolumeSpaceSource([](const QString &) { return VolumeSpace { true, 1000, 500 }; });
+        // A new user: the first Browse would show the sites guide.
+        Config::instance()->setShowSitesDownloadTip(true);
+        // A site of its own, so that no earlier row's trouble decides its turns; when each request came.
+        struct Asked
+        {
+            QMutex mutex;
+            QElapsedTimer clock;
+            QVector<qint64> at;
+        };
+        const auto asked = std::make_shared<Asked>();
+        asked->clock.start();
+        TestHttpServer site;
+        const QByteArray path = "/troubled/" + file;
+        site.route(path, [asked, answer, retryAfter](const TestHttpServer::Request &) {
+            QMutexLocker lock(&asked->mutex);
+            asked->at.append(asked->clock.elapsed());
+            TestHttpServer::Response response = TestHttpServer::Response::failing(answer);
+            return retryAfter > 0 ? response.withHeader("Retry-After", QByteArray::number(retryAfter)) : response;
+        });
+        QString link = site.baseUrl() + QString::fromLatin1(path);
+        QTcpServer closed;
+        if (answer == "refused") {
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            link = QStringLiteral("http://127.0.0.1:%1%2").arg(closed.serverPort()).arg(QString::fromLatin1(path));
+            closed.close();
+        }
+        const QString busy = PasteUrlDialog::tr("The site is busy. The download will wait until it answers.");
+        QSignalSpy checked(Grabhiveutil::instance(), &Grabhiveutil::sParseUtubedlUrl);
+        QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
+        const auto forget = qScopeGuard([&inserted] {
+            for (const QList<QVariant> &call : qAsConst(inserted))
+                DataManage::instance()->removeItem(call.first().value<LibraryItemPtr>());
+        });
+        // One opening of the dialog on the link, as the paste button opens it: its check answered, then Download or
+        // its cross. Whether it said that the site is busy.
+        const auto openOnTheLink = [&](bool download) {
+            PasteUrlDialog dialog(m_host.get());
+            dialog.show();
+            const int before = checked.count();
+            dialog.setUrlText(link);
+            const bool answered = QTest::qWaitFor([&] { return checked.count() > before; }, kEnginePatienceMs);
+            QCoreApplication::processEvents();
+            const bool saysBusy
+                = dialog.findChild<QLabel *>(QStringLiteral("parseNoticeLink_1"))->text() == busy;
+            if (download)
+                dialog.findChild<QPushButton *>(QStringLiteral("parseDownloadBtn"))->click();
+            else
+                dialog.reject();
+            return answered && saysBusy;
+        };
+        QVector<bool> toldBusy { openOnTheLink(true) };
+        QTRY_COMPARE_WITH_TIMEOUT(inserted.count(), 1, kPatienceMs);
+        const LibraryItemPtr item = inserted.first().first().value<LibraryItemPtr>();
+        QTRY_VERIFY2_WITH_TIMEOUT(item->progressState() & DataManage::kWaitingStates,
+                                  qPrintable(QString::number(item->progressState(), 16)), kEnginePatienceMs);
+        // Opened again at once, and a repeat paste among them.
+        for (const bool download : { false, true, false, false })
+            toldBusy << openOnTheLink(download);
+        QTest::qWait(1000);
+        auto *browser = m_area->findChild<CefBrowserWidget *>(QStringLiteral("mid_siteswd"));
+        QVERIFY(!browser->isVisibleTo(m_area));
+        QCOMPARE(browser->tabCount(), 0);
+        QVERIFY(m_area->findChildren<HowToDownloadForSites10 *>().isEmpty());
+        QVERIFY2(item->progressState() & DataManage::kWaitingStates,
+                 qPrintable(QString::number(item->progressState(), 16)));
+        QVector<qint64> at;
+        {
+            QMutexLocker lock(&asked->mutex);
+            at = asked->at;
+        }
+        QStringList times;
+        const QList<TestHttpServer::Request> requests = site.requests(path);
+        for (int i = 0; i < at.size(); ++i)
+            times << QString::fromLatin1(i < requests.size() ? requests.at(i).method : QByteArray()) + QLatin1Char(' ')
+                    + QString::number(at.at(i));
+        qInfo().noquote() << "5 openings, 2 pastes:" << at.size() << "requests, at" << times.join(QLatin1String(", "))
+                          << "ms";
+        // The site's turn after an answer: the delay it named, else the wait's first interval (1 s); a silent site
+        // answers at the stall bound (2 s), after its request.
+        const qint64 turnMs = (retryAfter > 0 ? retryAfter * 1000 : 1000) + (answer == "silence" ? 2000 : 0);
+        for (int i = 1; i < at.size(); ++i)
+            QVERIFY2(at.at(i) - at.at(i - 1) >= turnMs - 100,
+                     qPrintable(QStringLiteral("requests at %1").arg(times.join(QLatin1String(", ")))));
+        QCOMPARE(toldBusy, QVector<bool>(5, true));
     }
 
 private:

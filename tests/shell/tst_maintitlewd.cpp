@@ -491,8 +491,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!redPointShown(m_title), kPatienceMs);
     }
 
-    // Links the dialog sent for download are not offered again; new links on the clipboard are.
-    void sentLinksAreNotOfferedAgain()
+    // Every opening of the dialog takes the clipboard's link: after a link was sent for download (its row may wait
+    // for a busy site), after the dialog was closed with its cross, and a new one.
+    void everyOpeningTakesTheClipboardsLink()
     {
         Config::instance()->setPasteUrlNoAutoClipboard(true);
         m_dialogWatch.stop();
@@ -512,13 +513,15 @@ private slots:
         const QString sent = link(QStringLiteral("sent"));
         setClipboardText(sent);
         pasteButton->click();
+        pasteButton->click();
         send = false;
+        pasteButton->click();
         pasteButton->click();
         const QString fresh = link(QStringLiteral("fresh"));
         setClipboardText(fresh);
         pasteButton->click();
         m_dialogWatch.start(20);
-        QCOMPARE(m_offered, (QStringList { sent, QString(), fresh }));
+        QCOMPARE(m_offered, (QStringList { sent, sent, sent, sent, fresh }));
     }
 
     void nothingWhileAPasteDialogIsOpen()
