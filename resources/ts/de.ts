@@ -3059,6 +3059,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Select Save Location</source>
         <translation>Speicherort wählen</translation>
     </message>
+    <message>
+        <source>The site is busy. The download will wait until it answers.</source>
+        <translation>Die Website ist ausgelastet. Der Download wartet, bis sie antwortet.</translation>
+    </message>
 </context>
 <context>
     <name>PlayerWidget</name>

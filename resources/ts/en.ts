@@ -3039,6 +3039,10 @@ QPushButton:pressed{background:#ff0000;}</source>
         <source>Select Save Location</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The site is busy. The download will wait until it answers.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlayerWidget</name>

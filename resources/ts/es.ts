@@ -3059,6 +3059,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Select Save Location</source>
         <translation>Elegir ubicación</translation>
     </message>
+    <message>
+        <source>The site is busy. The download will wait until it answers.</source>
+        <translation>El sitio está saturado. La descarga esperará hasta que responda.</translation>
+    </message>
 </context>
 <context>
     <name>PlayerWidget</name>

@@ -3059,6 +3059,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Select Save Location</source>
         <translation>Choisir l&apos;emplacement</translation>
     </message>
+    <message>
+        <source>The site is busy. The download will wait until it answers.</source>
+        <translation>Le site est surchargé. Le téléchargement attendra qu&apos;il réponde.</translation>
+    </message>
 </context>
 <context>
     <name>PlayerWidget</name>

@@ -3059,6 +3059,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Select Save Location</source>
         <translation>Scegli posizione di salvataggio</translation>
     </message>
+    <message>
+        <source>The site is busy. The download will wait until it answers.</source>
+        <translation>Il sito è sovraccarico. Il download attenderà che risponda.</translation>
+    </message>
 </context>
 <context>
     <name>PlayerWidget</name>

@@ -3052,6 +3052,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Select Save Location</source>
         <translation>保存先を選択</translation>
     </message>
+    <message>
+        <source>The site is busy. The download will wait until it answers.</source>
+        <translation>サイトが混み合っています。応答があるまでダウンロードは待機します。</translation>
+    </message>
 </context>
 <context>
     <name>PlayerWidget</name>

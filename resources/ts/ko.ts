@@ -3052,6 +3052,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Select Save Location</source>
         <translation>저장 위치 선택</translation>
     </message>
+    <message>
+        <source>The site is busy. The download will wait until it answers.</source>
+        <translation>사이트가 혼잡합니다. 응답할 때까지 다운로드가 대기합니다.</translation>
+    </message>
 </context>
 <context>
     <name>PlayerWidget</name>

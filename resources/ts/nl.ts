@@ -3059,6 +3059,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Select Save Location</source>
         <translation>Opslaglocatie kiezen</translation>
     </message>
+    <message>
+        <source>The site is busy. The download will wait until it answers.</source>
+        <translation>De site is overbelast. De download wacht tot de site antwoordt.</translation>
+    </message>
 </context>
 <context>
     <name>PlayerWidget</name>

@@ -3066,6 +3066,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Select Save Location</source>
         <translation>Wybierz lokalizację zapisu</translation>
     </message>
+    <message>
+        <source>The site is busy. The download will wait until it answers.</source>
+        <translation>Witryna jest przeciążona. Pobieranie poczeka, aż odpowie.</translation>
+    </message>
 </context>
 <context>
     <name>PlayerWidget</name>

@@ -3059,6 +3059,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Select Save Location</source>
         <translation>Escolher local</translation>
     </message>
+    <message>
+        <source>The site is busy. The download will wait until it answers.</source>
+        <translation>O site está sobrecarregado. O download aguardará até que ele responda.</translation>
+    </message>
 </context>
 <context>
     <name>PlayerWidget</name>

@@ -3059,6 +3059,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Select Save Location</source>
         <translation>Välj sparplats</translation>
     </message>
+    <message>
+        <source>The site is busy. The download will wait until it answers.</source>
+        <translation>Webbplatsen är överbelastad. Nedladdningen väntar tills den svarar.</translation>
+    </message>
 </context>
 <context>
     <name>PlayerWidget</name>

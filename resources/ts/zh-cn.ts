@@ -3052,6 +3052,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Select Save Location</source>
         <translation>选择保存位置</translation>
     </message>
+    <message>
+        <source>The site is busy. The download will wait until it answers.</source>
+        <translation>网站繁忙。下载将等待网站响应。</translation>
+    </message>
 </context>
 <context>
     <name>PlayerWidget</name>

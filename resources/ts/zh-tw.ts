@@ -3052,6 +3052,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>Select Save Location</source>
         <translation>選擇儲存位置</translation>
     </message>
+    <message>
+        <source>The site is busy. The download will wait until it answers.</source>
+        <translation>網站忙碌中。下載將等待網站回應。</translation>
+    </message>
 </context>
 <context>
     <name>PlayerWidget</name>
