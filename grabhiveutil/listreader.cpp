@@ -3,6 +3,7 @@
 #include "cookielines.h"
 #include "hlsplaylist.h"
 #include "httpfetcher.h"
+#include "proxyfault.h"
 #include "retrypolicy.h"
 #include "sharedreads.h"
 #include "textutil.h"
@@ -519,9 +520,10 @@ ExtractResult ListReader::readList(const std::string &url, const std::string &co
         return result;
     }
     // A site that turned the read away as busy, went silent, or cut or refused the connection would do the same to
-    // yt-dlp: the read ends here with that failure, as a file's head does, one request per knock.
+    // yt-dlp: the read ends here with that failure, as a file's head does, one request per knock. A proxy's failure
+    // is left to yt-dlp, whose words name what the proxy said.
     const int failure = fetched.status != 0 ? fetched.status : fetched.curlCode;
-    if (RetryPolicy::isWaitedOut(failure)) {
+    if (RetryPolicy::isWaitedOut(failure) && !ProxyFault::isProxyCode(failure)) {
         result.http = fetched.status;
         result.transport = fetched.status != 0 ? 0 : fetched.curlCode;
         return result;

@@ -2,6 +2,7 @@
 
 #include "delaynote.h"
 #include "networkwait.h"
+#include "proxyfault.h"
 #include "reporter.h"
 #include "retrypolicy.h"
 #include "siteturns.h"
@@ -87,9 +88,8 @@ void RequestPool::submit(int id, Lane lane, const std::string &link, Job job, De
     entry.deliver = std::move(deliver);
     entry.timeoutReply = std::move(timeoutReply);
     entry.waitsOnSite = std::move(waitsOnSite);
-    int code = 0;
-    if (answersForItsSite(id, entry, now, &code)) {
-        postFinal(id, entry.generation, std::move(entry.deliver), RequestReply { code, std::string() });
+    if (isAnsweredByItsLastFailure(id, entry, now)) {
+        postFinal(id, entry.generation, std::move(entry.deliver), m_failedLinks[link].reply);
         return;
     }
     Entry &added = m_entries[id] = std::move(entry);
@@ -196,7 +196,8 @@ RequestPool::Entries::iterator RequestPool::nextToStart(const Load &load)
 }
 
 // Only the parses of download rows wait for their turn: they come back by themselves after a passing failure, and
-// their rows can say that they wait. A person's one ask (a format list, a search) is answered at once (above).
+// their rows can say that they wait. A person's one ask (a format list, a search) goes at once, or is answered at once
+// (above).
 bool RequestPool::waitsForTurn(int id, Entry &entry, Clock::time_point now)
 {
     int code = 0;
@@ -214,12 +215,16 @@ bool RequestPool::waitsForTurn(int id, Entry &entry, Clock::time_point now)
     return true;
 }
 
-// A person's ask cannot wait without a word, as a row does: before its site's turn it is answered at once with what the
-// site answered last, without a request, so a link check opened again or a Retry pressed again asks a site in trouble
-// no sooner than its rows do. At the turn it knocks, and its answer sets the turns like a row's.
-bool RequestPool::answersForItsSite(int id, const Entry &entry, Clock::time_point now, int *code)
+// A person's ask cannot wait without a word, as a row does: asked again before its site's turn, a link the site turned
+// away a moment ago is answered at once with that answer, without a request, so a link check opened again or a Retry
+// pressed again asks a site in trouble no sooner than its rows do. At the turn it knocks, and its answer sets the turns
+// like a row's. A proxy's failure is asked again at once: the proxy's settings mend it, not the site's time.
+bool RequestPool::isAnsweredByItsLastFailure(int id, const Entry &entry, Clock::time_point now)
 {
-    if (!m_turns || entry.site.empty() || entry.waitsOnSite || m_turns->mayKnock(id, entry.link, now, code))
+    int code = 0;
+    if (!m_turns || entry.site.empty() || entry.waitsOnSite || !entry.retried
+        || ProxyFault::isProxyCode(m_failedLinks[entry.link].reply.http)
+        || m_turns->mayKnock(id, entry.link, now, &code))
         return false;
     m_turns->leave(id);
     return true;

@@ -47,8 +47,9 @@ struct RequestReply
 //
 // A site in trouble (it asked to slow down, or did not answer a parse or a transfer) gets one download row's parse
 // knocking at a time, in the turns the transfers of the engine take at it too: its other rows' parses wait in the
-// queue without a request, holding no thread, and say that they wait on their site. A person's ask of it (a link
-// check, a format list, a search) before its turn is answered at once with what the site answered last.
+// queue without a request, holding no thread, and say that they wait on their site. A person's ask (a link check, a
+// format list, a search) of a link the site turned away, asked again before the site's turn, is answered at once
+// with the link's last failure.
 class RequestPool final
 {
 public:
@@ -145,9 +146,9 @@ private:
     bool isStartable(const Entry &entry, const Load &load) const;
     // Whether the entry's site in trouble holds it back for another's knock; the row is told that it waits.
     bool waitsForTurn(int id, Entry &entry, Clock::time_point now);
-    // Whether a person's ask (no row behind it) of a site in trouble comes before the site's turn; `code`: what the
-    // site answered last, which answers it.
-    bool answersForItsSite(int id, const Entry &entry, Clock::time_point now, int *code);
+    // Whether a person's ask (no row behind it) of a link its site turned away comes again before the site's turn:
+    // the link's last failure answers it.
+    bool isAnsweredByItsLastFailure(int id, const Entry &entry, Clock::time_point now);
     // The site heard the entry's request: what it answered sets its site's turns.
     void settleTurn(int id, const Entry &entry, bool passingFailure, int code, std::chrono::seconds serverDelay);
     // The queued entry to start next, or end().
