@@ -45,6 +45,7 @@ bool EngineBinding::load(const QString &path)
     resolve(&e.convertVideoToMp3, "convertVideoToMp3");
     resolve(&e.isLoginCookiesTagMatched, "isLoginCookiesTagMatched", false);
     resolve(&e.setMediaMetadatas, "setMediaMetadatas");
+    resolve(&e.linkTroubleCode, "linkTroubleCode", false);
     resolve(&e.setDownloadingCallback, "setDownloadingCallback");
     resolve(&e.setDownloadBeginCallback, "setDownloadBeginCallback");
     resolve(&e.setDownloadDoneCallback, "setDownloadDoneCallback");

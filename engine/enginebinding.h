@@ -44,6 +44,7 @@ public:
         decltype(&::convertVideoToMp3) convertVideoToMp3 = nullptr;
         decltype(&::isLoginCookiesTagMatched) isLoginCookiesTagMatched = nullptr;
         decltype(&::setMediaMetadatas) setMediaMetadatas = nullptr;
+        decltype(&::linkTroubleCode) linkTroubleCode = nullptr;
         decltype(&::setDownloadingCallback) setDownloadingCallback = nullptr;
         decltype(&::setDownloadBeginCallback) setDownloadBeginCallback = nullptr;
         decltype(&::setDownloadDoneCallback) setDownloadDoneCallback = nullptr;

@@ -524,6 +524,12 @@ bool Grabhiveutil::isUrlInSupportedSites(const QString &url)
     return isLoaded() && m_engine.exports().isUrlInSupportedSites(url.toUtf8().constData());
 }
 
+int Grabhiveutil::linkTroubleCode(const QString &url)
+{
+    const auto trouble = isLoaded() ? m_engine.exports().linkTroubleCode : nullptr;
+    return trouble ? trouble(rewriteShortHost(url).toUtf8().constData()) : 0;
+}
+
 bool Grabhiveutil::isLoginCookiesTagMatched(const QString &host, const QString &cookieName)
 {
     const auto matched = m_engine.exports().isLoginCookiesTagMatched;

@@ -86,6 +86,9 @@ public:
     bool isSearchlistUrl(const QString &url);
     bool isSearchMixedUrl(const QString &url);
     bool isUrlInSupportedSites(const QString &url);
+    // What the link's site turned it away with a moment ago (an HTTP status or a transport code) while an ask of it
+    // now would come before the site's turn; 0 when it may be asked now.
+    int linkTroubleCode(const QString &url);
     bool isLoginCookiesTagMatched(const QString &host, const QString &cookieName);
     bool setMediaMetadatas(const QString &path, const QString &tagJson);
     void unzipfile(const QString &path);

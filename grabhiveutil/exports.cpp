@@ -175,6 +175,11 @@ bool isUrlInSupportedSites(const char *url)
     return engine().parser().isUrlInSupportedSites(text(url));
 }
 
+int linkTroubleCode(const char *url)
+{
+    return engine().parser().linkTroubleCode(text(url));
+}
+
 int convertSubtitleToLyrics(const char *path)
 {
     return engine().media().convertSubtitleToLyrics(text(path));

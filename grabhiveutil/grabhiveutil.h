@@ -55,6 +55,9 @@ GRABHIVE_EXPORT int convertSubtitleToLyrics(const char *path);
 GRABHIVE_EXPORT int convertVideoToMp3(int a, const char *path, int b);
 GRABHIVE_EXPORT bool isLoginCookiesTagMatched(const char *hostOrSiteKey, const char *cookieName);
 GRABHIVE_EXPORT bool setMediaMetadatas(const char *path, const char *tagJson);
+/* What the link's site turned it away with a moment ago while an ask of it now would come before the site's turn (an
+   HTTP status or a transport code); 0 when it may be asked now. */
+GRABHIVE_EXPORT int linkTroubleCode(const char *url);
 
 /* 31-44: callback setters, called once each at load, in this order */
 GRABHIVE_EXPORT void setDownloadingCallback(GrabhiveDownloadingFn fn);

@@ -269,6 +269,11 @@ bool ParseService::isSearchMixedUrl(const std::string &url) const
     return UrlRules::isSearchMixedUrl(url);
 }
 
+int ParseService::linkTroubleCode(const std::string &url)
+{
+    return m_requests.failureBeforeTurn(url);
+}
+
 bool ParseService::isUrlInSupportedSites(const std::string &url) const
 {
     return UrlRules::isUrlInSupportedSites(url);

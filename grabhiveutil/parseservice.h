@@ -59,6 +59,8 @@ public:
     bool isSearchlistUrl(const std::string &url) const;
     bool isSearchMixedUrl(const std::string &url) const;
     bool isUrlInSupportedSites(const std::string &url) const;
+    // RequestPool::failureBeforeTurn.
+    int linkTroubleCode(const std::string &url);
     bool isLoginCookiesTagMatched(const std::string &hostOrSiteKey, const std::string &cookieName) const;
     // Drops every queued or running batch parse without answers.
     void clearBatchParse();

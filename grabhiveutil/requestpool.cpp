@@ -88,10 +88,6 @@ void RequestPool::submit(int id, Lane lane, const std::string &link, Job job, De
     entry.deliver = std::move(deliver);
     entry.timeoutReply = std::move(timeoutReply);
     entry.waitsOnSite = std::move(waitsOnSite);
-    if (isAnsweredByItsLastFailure(id, entry, now)) {
-        postFinal(id, entry.generation, std::move(entry.deliver), m_failedLinks[link].reply);
-        return;
-    }
     Entry &added = m_entries[id] = std::move(entry);
     // The site answered other work while this link waited for its next try.
     if (added.retried && m_failedLinks[link].siteAnswered)
@@ -196,8 +192,7 @@ RequestPool::Entries::iterator RequestPool::nextToStart(const Load &load)
 }
 
 // Only the parses of download rows wait for their turn: they come back by themselves after a passing failure, and
-// their rows can say that they wait. A person's one ask (a format list, a search) goes at once, or is answered at once
-// (above).
+// their rows can say that they wait. A person's one ask (a format list, a search) goes at once and is answered once.
 bool RequestPool::waitsForTurn(int id, Entry &entry, Clock::time_point now)
 {
     int code = 0;
@@ -212,21 +207,6 @@ bool RequestPool::waitsForTurn(int id, Entry &entry, Clock::time_point now)
             notice(callbacks, id, true);
         });
     }
-    return true;
-}
-
-// A person's ask cannot wait without a word, as a row does: asked again before its site's turn, a link the site turned
-// away a moment ago is answered at once with that answer, without a request, so a link check opened again or a Retry
-// pressed again asks a site in trouble no sooner than its rows do. At the turn it knocks, and its answer sets the turns
-// like a row's. A proxy's failure is asked again at once: the proxy's settings mend it, not the site's time.
-bool RequestPool::isAnsweredByItsLastFailure(int id, const Entry &entry, Clock::time_point now)
-{
-    int code = 0;
-    if (!m_turns || entry.site.empty() || entry.waitsOnSite || !entry.retried
-        || ProxyFault::isProxyCode(m_failedLinks[entry.link].reply.http)
-        || m_turns->mayKnock(id, entry.link, now, &code))
-        return false;
-    m_turns->leave(id);
     return true;
 }
 
@@ -374,6 +354,16 @@ void RequestPool::forgetOldFailures(Clock::time_point now)
         m_failedLinks.erase(std::min_element(m_failedLinks.begin(), m_failedLinks.end(),
                                              [](const auto &a, const auto &b) { return a.second.at < b.second.at; }));
     }
+}
+
+int RequestPool::failureBeforeTurn(const std::string &link)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const Clock::time_point now = Clock::now();
+    if (!m_turns || !isRetried(link, now))
+        return 0;
+    const int code = m_failedLinks[link].reply.http;
+    return !ProxyFault::isProxyCode(code) && m_turns->isBeforeTurn(link, now) ? code : 0;
 }
 
 std::size_t RequestPool::failuresKept()

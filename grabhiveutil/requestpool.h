@@ -47,9 +47,7 @@ struct RequestReply
 //
 // A site in trouble (it asked to slow down, or did not answer a parse or a transfer) gets one download row's parse
 // knocking at a time, in the turns the transfers of the engine take at it too: its other rows' parses wait in the
-// queue without a request, holding no thread, and say that they wait on their site. A person's ask (a link check, a
-// format list, a search) of a link the site turned away, asked again before the site's turn, is answered at once
-// with the link's last failure.
+// queue without a request, holding no thread, and say that they wait on their site.
 class RequestPool final
 {
 public:
@@ -90,6 +88,11 @@ public:
 
     // The site whose share a link's job takes: scheme, host and port; "" for no link.
     static std::string siteOf(const std::string &link);
+
+    // What the site of `link` turned it away with a moment ago (an HTTP status or a transport code), while an ask of it
+    // now would come before the site's turn; 0 when it may be asked now. A proxy's failure gives 0: the proxy's
+    // settings mend it, not the site's time. A person's check of a link asks no sooner than the site's rows do.
+    int failureBeforeTurn(const std::string &link);
 
     // How many links whose last try failed are kept, to be asked again behind fresh work: at most kFailuresKept.
     std::size_t failuresKept();
@@ -146,9 +149,6 @@ private:
     bool isStartable(const Entry &entry, const Load &load) const;
     // Whether the entry's site in trouble holds it back for another's knock; the row is told that it waits.
     bool waitsForTurn(int id, Entry &entry, Clock::time_point now);
-    // Whether a person's ask (no row behind it) of a link its site turned away comes again before the site's turn:
-    // the link's last failure answers it.
-    bool isAnsweredByItsLastFailure(int id, const Entry &entry, Clock::time_point now);
     // The site heard the entry's request: what it answered sets its site's turns.
     void settleTurn(int id, const Entry &entry, bool passingFailure, int code, std::chrono::seconds serverDelay);
     // The queued entry to start next, or end().

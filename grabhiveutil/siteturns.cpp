@@ -86,6 +86,16 @@ bool SiteTurns::isTroubled(const std::string &link, int *code) const
     return true;
 }
 
+bool SiteTurns::isBeforeTurn(const std::string &link, Clock::time_point now) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_sites.find(RequestPool::siteOf(link));
+    if (found == m_sites.end())
+        return false;
+    const Site &site = found->second;
+    return now < site.notBefore || site.knocker != 0 || !site.line.empty();
+}
+
 void SiteTurns::served(const std::string &link)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -37,6 +37,9 @@ public:
     void cutShort(int id, const std::string &link, Clock::time_point now);
     // With `code`, what the site answered last.
     bool isTroubled(const std::string &link, int *code = nullptr) const;
+    // Whether an ask of `link` made now would come before its site's turn: the site is in trouble and its next knock
+    // is not yet due, or is another task's (knocking, or waiting in line for it).
+    bool isBeforeTurn(const std::string &link, Clock::time_point now) const;
     // The site of `link` served in earnest: every task may ask it again.
     void served(const std::string &link);
     // Task `id` knocks no more (it paused or ended): the next one that waits takes its turn. A site left with no

@@ -59,6 +59,11 @@ void LinkAudioTracks::follow(const QString &link)
 
 void LinkAudioTracks::parse()
 {
+    // A link its site turned away a moment ago is not asked again before the site's turn: that answer stands.
+    if (Grabhiveutil::instance()->linkTroubleCode(m_link) != 0) {
+        emit sSiteInTrouble();
+        return;
+    }
     m_parseId = currentParser()(m_link);
 }
 

@@ -1485,6 +1485,49 @@ private slots:
         pool.shutdown(std::chrono::milliseconds(1000));
     }
 
+    // A link its site turned away a moment ago is told as in trouble, with that answer, while an ask of it would come
+    // before the site's turn, so a person's check of it asks no sooner than the site's rows do; at the turn it may be
+    // asked, and so may another link of the site, a link the proxy failed (its settings mend that) and one the site
+    // answered in earnest.
+    void aLinkTurnedAwayIsInTroubleUntilItsTurn_data()
+    {
+        QTest::addColumn<int>("failure"); // the ask's answer
+        QTest::addColumn<bool>("sameLink");
+        QTest::addColumn<int>("laterMs"); // looked at this long after the answer
+        QTest::addColumn<int>("told");
+        QTest::newRow("429, at once") << 429 << true << 0 << 429;
+        QTest::newRow("503, at once") << 503 << true << 0 << 503;
+        QTest::newRow("silence, at once") << 28 << true << 0 << 28;
+        QTest::newRow("reset, at once") << 56 << true << 0 << 56;
+        QTest::newRow("refused, at once") << 7 << true << 0 << 7;
+        QTest::newRow("429, half a turn later") << 429 << true << 500 << 429;
+        QTest::newRow("429, at the turn") << 429 << true << 1200 << 0;
+        QTest::newRow("429, another link of the site") << 429 << false << 0 << 0;
+        QTest::newRow("the proxy's failure") << 1007 << true << 0 << 0;
+        QTest::newRow("404, no trouble") << 404 << true << 0 << 0;
+    }
+
+    void aLinkTurnedAwayIsInTroubleUntilItsTurn()
+    {
+        QFETCH(int, failure);
+        QFETCH(bool, sameLink);
+        QFETCH(int, laterMs);
+        QFETCH(int, told);
+        Callbacks callbacks;
+        Reporter reporter(callbacks);
+        PoolAnswers answers;
+        SiteTurns turns;
+        RequestPool pool(reporter, 3, std::chrono::minutes(2), RequestPool::kStallMark, RequestPool::kAskGap, &turns);
+        const std::string site = "http://127.0.0.1:9/";
+        pool.submit(
+            1, RequestPool::Lane::Interactive, site + "song",
+            [failure](const CancelToken &) { return RequestReply { failure, std::string() }; }, answers.deliver(),
+            RequestReply { 28, std::string() });
+        QTRY_COMPARE(answers.count(1), 1);
+        QTest::qWait(laterMs);
+        QCOMPARE(pool.failureBeforeTurn(site + (sameLink ? "song" : "other")), told);
+    }
+
     // Links whose last try failed are kept to be asked again behind fresh work, but only the latest few: a run that
     // meets thousands of failing links (rows removed since) keeps a bounded list.
     void requestPoolKeepsFewFailedLinks_data()

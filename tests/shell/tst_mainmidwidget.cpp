@@ -916,10 +916,14 @@ private slots:
             dialog.show();
             const int before = checked.count();
             dialog.setUrlText(link);
-            const bool answered = QTest::qWaitFor([&] { return checked.count() > before; }, kEnginePatienceMs);
+            const auto notice = [&dialog] {
+                return dialog.findChild<QLabel *>(QStringLiteral("parseNoticeLink_1"))->text();
+            };
+            // Its check answered, or told the trouble it knows without asking.
+            const bool answered = QTest::qWaitFor(
+                [&] { return checked.count() > before || notice() == busy; }, kEnginePatienceMs);
             QCoreApplication::processEvents();
-            const bool saysBusy
-                = dialog.findChild<QLabel *>(QStringLiteral("parseNoticeLink_1"))->text() == busy;
+            const bool saysBusy = notice() == busy;
             if (download)
                 dialog.findChild<QPushButton *>(QStringLiteral("parseDownloadBtn"))->click();
             else
