@@ -1,6 +1,7 @@
 #include "home/linkaudiotracks.h"
 
 #include "app/languagetable.h"
+#include "data/proxyfailure.h"
 #include "engine/grabhiveutil.h"
 
 #include <QJsonArray>
@@ -72,7 +73,8 @@ void LinkAudioTracks::onParsed(int callbackId, int httpCode, const QString &resp
     if (callbackId < 0 || callbackId != m_parseId)
         return;
     m_parseId = -1;
-    if (Grabhiveutil::isPassingFailure(httpCode)) {
+    // A proxy's failure is the proxy's, not the site's: its settings mend it.
+    if (Grabhiveutil::isPassingFailure(httpCode) && !ProxyFailure::isProxyCode(httpCode)) {
         emit sSiteInTrouble();
         return;
     }

@@ -10,8 +10,8 @@
 
 // The audio languages of one pasted link, from a page parse of it: asked a moment after the link stops changing,
 // and taken only for the link still followed. The parse also tells when the link's site is in trouble (busy, silent,
-// cutting or refusing connections): the engine's passing failures, which a download of the link waits out. GUI
-// thread only.
+// cutting or refusing connections): the engine's passing failures, which a download of the link waits out; a link
+// its site turned away a moment ago is not asked again before the site's turn. GUI thread only.
 class LinkAudioTracks final : public QObject
 {
     Q_OBJECT

@@ -1521,8 +1521,10 @@ private slots:
         const std::string site = "http://127.0.0.1:9/";
         pool.submit(
             1, RequestPool::Lane::Interactive, site + "song",
-            [failure](const CancelToken &) { return RequestReply { failure, std::string() }; }, answers.deliver(),
-            RequestReply { 28, std::string() });
+            [failure](const CancelToken &) {
+                return RequestReply { failure, std::string() };
+            },
+            answers.deliver(), RequestReply { 28, std::string() });
         QTRY_COMPARE(answers.count(1), 1);
         QTest::qWait(laterMs);
         QCOMPARE(pool.failureBeforeTurn(site + (sameLink ? "song" : "other")), told);

@@ -50,9 +50,9 @@
 #include <QMutex>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QTcpServer>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QtTest>
 
 #include <memory>
@@ -916,12 +916,11 @@ private slots:
             dialog.show();
             const int before = checked.count();
             dialog.setUrlText(link);
-            const auto notice = [&dialog] {
-                return dialog.findChild<QLabel *>(QStringLiteral("parseNoticeLink_1"))->text();
-            };
+            const auto notice
+                = [&dialog] { return dialog.findChild<QLabel *>(QStringLiteral("parseNoticeLink_1"))->text(); };
             // Its check answered, or told the trouble it knows without asking.
-            const bool answered = QTest::qWaitFor(
-                [&] { return checked.count() > before || notice() == busy; }, kEnginePatienceMs);
+            const bool answered
+                = QTest::qWaitFor([&] { return checked.count() > before || notice() == busy; }, kEnginePatienceMs);
             QCoreApplication::processEvents();
             const bool saysBusy = notice() == busy;
             if (download)
