@@ -4,7 +4,25 @@ class TestEngineSiteTrouble : public TransferFixture
 {
     Q_OBJECT
 
+    // An audio DASH stream ffmpeg made: its manifest, its init section and one media segment of some 800 KB.
+    QTemporaryDir m_media;
+
+    QString dashFile(const QString &name) const { return m_media.filePath(QStringLiteral("dash/") + name); }
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(QDir(m_media.path()).mkpath("dash"));
+        QProcess ffmpeg;
+        ffmpeg.setWorkingDirectory(m_media.filePath("dash"));
+        ffmpeg.start(QStringLiteral("ffmpeg"),
+                     { "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                       "anoisesrc=duration=30:sample_rate=44100", "-c:a", "aac", "-b:a", "320k", "-f", "dash",
+                       "-seg_duration", "30", "manifest.mpd" });
+        QVERIFY(ffmpeg.waitForFinished(120000) && ffmpeg.exitCode() == 0);
+        QVERIFY(QFileInfo(dashFile("chunk-stream0-00001.m4s")).size() > 700000);
+    }
+
     // A server that takes the request and never answers, drips its answer a byte a second, or resets the connection
     // (at the start, partway, or once the download is resumed from its bytes; or at a stream's segment) is waited
     // out as any passing failure, named as the server's trouble, and gives its one slot to the next download, of
@@ -481,6 +499,156 @@ private slots:
         if (road == "file")
             QVERIFY2(rangeStartOf(asked.last()).toLongLong() > 0, asked.last().header("range").constData());
         QVERIFY(isComplete(road, rowPath(road, QStringLiteral("returning")), 0, size));
+    }
+
+    // A stream asks its site in trouble one request per knock, from its first try on: a playlist that answers 429 is
+    // asked once a knock, and segments that answer 429 are not all asked at once, even over six connections.
+    void aStreamAsksItsSiteInTroubleOncePerKnock_data()
+    {
+        QTest::addColumn<QString>("failing"); // "playlist" or "segments"
+        QTest::addColumn<QByteArray>("retryAfter"); // empty: none
+        for (const char *failing : { "playlist", "segments" }) {
+            QTest::addRow("%s, 429 with Retry-After", failing) << QString(failing) << QByteArray("1");
+            QTest::addRow("%s, 429", failing) << QString(failing) << QByteArray();
+        }
+    }
+
+    void aStreamAsksItsSiteInTroubleOncePerKnock()
+    {
+        QFETCH(QString, failing);
+        QFETCH(QByteArray, retryAfter);
+        restartWithNetworkWait(60000, 1000);
+        m_engine->setDownloadTask(1);
+        struct Log
+        {
+            QMutex mutex;
+            QElapsedTimer clock;
+            QList<qint64> asked; // when the failing link was asked
+        };
+        const auto log = std::make_shared<Log>();
+        log->clock.start();
+        const auto refuse = [=] {
+            QMutexLocker locker(&log->mutex);
+            log->asked << log->clock.elapsed();
+            TestHttpServer::Response refusal = TestHttpServer::Response::text("slow down", 429);
+            if (!retryAfter.isEmpty())
+                refusal.withHeader("Retry-After", retryAfter);
+            return refusal;
+        };
+        m_server->route("/list.m3u8", [=](const TestHttpServer::Request &) {
+            if (failing == "playlist")
+                return refuse();
+            QByteArray playlist = "#EXTM3U\n#EXT-X-TARGETDURATION:1\n";
+            for (int i = 0; i < 6; ++i)
+                playlist += "#EXTINF:1.000,\nseg?i=" + QByteArray::number(i) + "\n";
+            return TestHttpServer::Response::text(playlist + "#EXT-X-ENDLIST\n");
+        });
+        m_server->route("/seg", [=](const TestHttpServer::Request &) { return refuse(); });
+        const int id = m_engine->download(m_server->baseUrl() + "/list.m3u8", target("list.vtt"), true, 12);
+        QTest::qWait(8000);
+        QMutexLocker locker(&log->mutex);
+        qInfo() << failing << "asked at" << log->asked;
+        QVERIFY(log->asked.size() >= 3);
+        // The quick tries are half a second apart at the least, the knocks of the wait a second.
+        for (int i = 1; i < log->asked.size(); ++i)
+            QVERIFY2(log->asked.at(i) - log->asked.at(i - 1) >= 400, qPrintable(QString::number(i)));
+        QVERIFY(hasOperateState(EngineEvents::instance().of(id), id, kWaitingForServer));
+        QVERIFY(!hasOperateState(EngineEvents::instance().of(id), id, 64));
+    }
+
+    // A DASH row of a site in trouble waits as a file row of the site does, whatever the site answers: the whole
+    // window, one request per knock, the words of the trouble while it waits (a busy or silent site, or one that sends
+    // too slowly) and, once the window is over, the failure the file row ends in, never a status the site did not
+    // send. Here the segment fails as the file does, from its first request on.
+    void aDashRowWaitsAsAFileRowOfItsSite_data()
+    {
+        QTest::addColumn<QString>("road"); // "file" or "dash"
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("word"); // told while it waits, at least once
+        QTest::addColumn<int>("code"); // the failure it ends in
+        const auto addRow = [](const char *answer, int word, int code) {
+            for (const char *road : { "file", "dash" })
+                QTest::addRow("%s, %s", road, answer) << QString(road) << QByteArray(answer) << word << code;
+        };
+        addRow("429 with Retry-After", kWaitingForServer, 429);
+        addRow("503", kWaitingForServer, 503);
+        addRow("silence", kWaitingForServer, kTimedOut);
+        addRow("reset", kWaitingForServer, 56);
+        addRow("drip", kSendingSlowly, kTooSlow);
+        addRow("crawl", kSendingSlowly, kTooSlow);
+        // 64 KiB at each knock, then silence: the row moves at each knock, and its wait goes on in one window.
+        addRow("burst", kSendingSlowly, kTooSlow);
+    }
+
+    void aDashRowWaitsAsAFileRowOfItsSite()
+    {
+        QFETCH(QString, road);
+        QFETCH(QByteArray, answer);
+        QFETCH(int, word);
+        QFETCH(int, code);
+        const int windowMs = 12000;
+        const int stallMs = 2000;
+        restartWithNetworkWait(windowMs, 1000);
+        qputenv("GRABHIVE_TEST_STALL_SECONDS", QByteArray::number(stallMs / 1000));
+        const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
+        const QByteArray segment = fileBytes(dashFile("chunk-stream0-00001.m4s"));
+        struct Log
+        {
+            QMutex mutex;
+            QElapsedTimer clock;
+            QList<qint64> asked; // when the failing link was asked
+        };
+        const auto log = std::make_shared<Log>();
+        log->clock.start();
+        const auto failing = [=](const TestHttpServer::Request &) {
+            QMutexLocker locker(&log->mutex);
+            log->asked << log->clock.elapsed();
+            if (answer.startsWith("429"))
+                return TestHttpServer::Response::failing("429").withHeader("Retry-After", "2");
+            if (answer == "503" || answer == "silence" || answer == "reset")
+                return TestHttpServer::Response::failing(answer);
+            TestHttpServer::Response response = TestHttpServer::Response::text(segment);
+            response.acceptRanges = true;
+            response.bytesPerSecond = answer == "drip" ? 1 : (answer == "crawl" ? 300 : 0);
+            response.slowAfterBytes = 20;
+            response.stallAfterBytes = answer == "burst" ? 64 * 1024 : -1;
+            return response;
+        };
+        QString link = m_server->baseUrl() + "/song.m4a";
+        QString path = target("song.m4a");
+        if (road == "file") {
+            m_server->route("/song.m4a", failing);
+        } else {
+            for (const char *name : { "manifest.mpd", "init-stream0.m4s", "chunk-stream0-00002.m4s" }) {
+                TestHttpServer::Response served = TestHttpServer::Response::text(fileBytes(dashFile(name)));
+                served.acceptRanges = true;
+                m_server->route(QByteArray("/dash/") + name, served);
+            }
+            m_server->route("/dash/chunk-stream0-00001.m4s", failing);
+            link = m_server->baseUrl() + "/dash/manifest.mpd";
+            path = target("song.mp3");
+        }
+        const int id = m_engine->download(link, path, false, road == "file" ? 1 : 9);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, windowMs + 4 * stallMs + kEnd));
+        QMutexLocker locker(&log->mutex);
+        const qint64 endedAt = log->clock.elapsed();
+        qInfo() << road << answer << "asked at" << log->asked << "ended at" << endedAt;
+        QVERIFY(!log->asked.isEmpty());
+        const qint64 waited = endedAt - log->asked.first();
+        QVERIFY2(waited >= windowMs - 1000 && waited <= windowMs + 2 * stallMs + 5000,
+                 qPrintable(QString::number(waited)));
+        // One request a knock: the quick tries half a second apart at the least, the knocks of the wait a second.
+        for (int i = 1; i < log->asked.size(); ++i)
+            QVERIFY2(log->asked.at(i) - log->asked.at(i - 1) >= 400, qPrintable(QString::number(i)));
+        const QList<EngineEvent> events = EngineEvents::instance().of(id);
+        QVERIFY(hasOperateState(events, id, word));
+        QVERIFY(!hasOperateState(events, id, kWaitingForNetwork));
+        QCOMPARE(events.last().kind, EngineEvent::OperateState);
+        QCOMPARE(events.last().code, 64);
+        QCOMPARE(events.at(events.size() - 2).kind, EngineEvent::Begin);
+        QCOMPARE(events.at(events.size() - 2).code, code);
+        QCOMPARE(countOf(events, EngineEvent::Done), 0);
+        QVERIFY(!QFileInfo::exists(path));
     }
 
     // A live recording never waits for its site's turn, no more than for its own failures: while another row of its
