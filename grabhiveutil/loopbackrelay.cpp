@@ -201,11 +201,26 @@ public:
         m_tryBytes = 0;
         m_status = 0;
         m_serverDelay = std::chrono::seconds(-1);
+        m_stalled = false;
+        m_stallBound.restart();
     }
     void endTry() { settle(); }
 
     bool headSent() const { return m_headSent; }
     bool clientGone() const { return m_clientGone; }
+    // The try moved less than the stall bound over its window.
+    bool stalled() const { return m_stalled; }
+    // On libcurl's beat: the reader left (nothing is worth fetching for it any more), or, when `judgesStalls`, the try
+    // stalled (StallBound, as a file's transfer is judged).
+    bool isStuck(bool judgesStalls)
+    {
+        pollfd watched { m_client, POLLRDHUP, 0 };
+        if (::poll(&watched, 1, 0) > 0 && (watched.revents & (POLLRDHUP | POLLHUP | POLLERR)))
+            m_clientGone = true;
+        else if (judgesStalls)
+            m_stalled = m_stallBound.isStalled(StallBound::Clock::now(), true);
+        return m_clientGone || m_stalled;
+    }
     // The try's failure went to the client as its answer.
     bool passedOn() const { return m_passedOn; }
     int64_t bodySent() const { return m_bodySent; }
@@ -258,6 +273,7 @@ public:
         const auto sent = static_cast<int64_t>(size - skipped);
         m_bodySent += sent;
         m_tryBytes += static_cast<int64_t>(size);
+        m_stallBound.arrived(static_cast<int64_t>(size), StallBound::Clock::now());
         m_arrived(static_cast<int64_t>(size), m_tryBytes);
         return size;
     }
@@ -278,6 +294,8 @@ private:
     bool m_headSent = false;
     bool m_clientGone = false;
     bool m_passedOn = false;
+    bool m_stalled = false;
+    StallBound m_stallBound;
     int64_t m_bodySent = 0;
     int64_t m_offset = 0;
     int64_t m_skip = 0;
@@ -286,9 +304,18 @@ private:
     std::chrono::seconds m_serverDelay { -1 };
 };
 
-int abortWhenStopping(void *stopping, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+// What a relayed try is looked at for on libcurl's beat.
+struct TryWatch
 {
-    return static_cast<std::atomic<bool> *>(stopping)->load() ? 1 : 0;
+    const std::atomic<bool> &stopping;
+    RelayedTransfer &transfer;
+    bool judgesStalls; // by the stall bound, as a file's transfer is (libcurl's own bound otherwise)
+};
+
+int watchTry(void *data, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    const TryWatch &watch = *static_cast<TryWatch *>(data);
+    return watch.stopping || watch.transfer.isStuck(watch.judgesStalls) ? 1 : 0;
 }
 
 } // namespace
@@ -413,11 +440,15 @@ void LoopbackRelay::relay(int client, const std::string &target, const std::stri
             request.rangeFrom = from + transfer.bodySent();
         const auto since = NetworkWait::Clock::now();
         transfer.beginTry(from + transfer.bodySent(), [this] { answered(); });
+        request.stallBound = !m_turns;
         Connection connection(transfer, request);
+        TryWatch watch { m_stopping, transfer, m_turns != nullptr };
         curl_easy_setopt(connection.handle(), CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(connection.handle(), CURLOPT_XFERINFOFUNCTION, &abortWhenStopping);
-        curl_easy_setopt(connection.handle(), CURLOPT_XFERINFODATA, &m_stopping);
-        const CURLcode code = curl_easy_perform(connection.handle());
+        curl_easy_setopt(connection.handle(), CURLOPT_XFERINFOFUNCTION, &watchTry);
+        curl_easy_setopt(connection.handle(), CURLOPT_XFERINFODATA, &watch);
+        CURLcode code = curl_easy_perform(connection.handle());
+        if (transfer.stalled())
+            code = CURLE_OPERATION_TIMEDOUT;
         transfer.endTry();
         ended();
         if (code == CURLE_OK && transfer.status() == 0)

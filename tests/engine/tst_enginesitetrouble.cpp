@@ -566,18 +566,22 @@ private slots:
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<int>("word"); // told while it waits, at least once
         QTest::addColumn<int>("code"); // the failure it ends in
-        const auto addRow = [](const char *answer, int word, int code) {
+        // Reads the site serves before its trouble shows, one after the other: a stream's first 64 KiB of a burst is
+        // all its probe reads, and the run that follows reads the segment again.
+        QTest::addColumn<int>("servedReads");
+        const auto addRow = [](const char *answer, int word, int code, int dashServedReads) {
             for (const char *road : { "file", "dash" })
-                QTest::addRow("%s, %s", road, answer) << QString(road) << QByteArray(answer) << word << code;
+                QTest::addRow("%s, %s", road, answer) << QString(road) << QByteArray(answer) << word << code
+                                                    << (road == QLatin1String("dash") ? dashServedReads : 1);
         };
-        addRow("429 with Retry-After", kWaitingForServer, 429);
-        addRow("503", kWaitingForServer, 503);
-        addRow("silence", kWaitingForServer, kTimedOut);
-        addRow("reset", kWaitingForServer, 56);
-        addRow("drip", kSendingSlowly, kTooSlow);
-        addRow("crawl", kSendingSlowly, kTooSlow);
+        addRow("429 with Retry-After", kWaitingForServer, 429, 1);
+        addRow("503", kWaitingForServer, 503, 1);
+        addRow("silence", kWaitingForServer, kTimedOut, 1);
+        addRow("reset", kWaitingForServer, 56, 1);
+        addRow("drip", kSendingSlowly, kTooSlow, 1);
+        addRow("crawl", kSendingSlowly, kTooSlow, 1);
         // 64 KiB at each knock, then silence: the row moves at each knock, and its wait goes on in one window.
-        addRow("burst", kSendingSlowly, kTooSlow);
+        addRow("burst", kSendingSlowly, kTooSlow, 2);
     }
 
     void aDashRowWaitsAsAFileRowOfItsSite()
@@ -586,6 +590,7 @@ private slots:
         QFETCH(QByteArray, answer);
         QFETCH(int, word);
         QFETCH(int, code);
+        QFETCH(int, servedReads);
         const int windowMs = 12000;
         const int stallMs = 2000;
         restartWithNetworkWait(windowMs, 1000);
@@ -638,8 +643,9 @@ private slots:
         QVERIFY2(waited >= windowMs - 1000 && waited <= windowMs + 2 * stallMs + 5000,
                  qPrintable(QString::number(waited)));
         // One request a knock: the quick tries half a second apart at the least, the knocks of the wait a second.
-        for (int i = 1; i < log->asked.size(); ++i)
+        for (int i = servedReads; i < log->asked.size(); ++i)
             QVERIFY2(log->asked.at(i) - log->asked.at(i - 1) >= 400, qPrintable(QString::number(i)));
+        QVERIFY(m_server->maxConcurrent(road == "file" ? "/song.m4a" : "/dash/chunk-stream0-00001.m4s") <= 1);
         const QList<EngineEvent> events = EngineEvents::instance().of(id);
         QVERIFY(hasOperateState(events, id, word));
         QVERIFY(!hasOperateState(events, id, kWaitingForNetwork));
