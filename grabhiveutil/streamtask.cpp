@@ -33,6 +33,8 @@ namespace {
 constexpr int kNormalConnections = 1;
 constexpr int kHighSpeedConnections = 6;
 constexpr size_t kMaxPlaylistBytes = 16 * 1024 * 1024;
+// A fetch that brought this much is served again, not dripped on.
+constexpr int64_t kRealData = 64 * 1024;
 constexpr std::chrono::milliseconds kReportInterval(500);
 constexpr double kMinRefreshSeconds = 0.5;
 constexpr double kMaxRefreshSeconds = 10;
@@ -384,8 +386,6 @@ bool StreamTask::onHeaders(Connection &connection)
     Fetch &fetch = **it;
     const long status = connection.response().status;
     if (status == 200 || status == 206) {
-        m_networkWait.end(); // the host serves again: progress is told again
-        m_causeTeller.moving();
         // A server that ignores ranges sends everything: the part before ours is skipped.
         if (status == 200 && fetch.range.length >= 0)
             fetch.skip = fetch.range.offset;
@@ -423,6 +423,13 @@ size_t StreamTask::onBody(Connection &connection, const char *data, size_t size)
     fetch.received += static_cast<int64_t>(take);
     m_stallBound.arrived(static_cast<int64_t>(take), Clock::now());
     m_networkWait.arrived(static_cast<int64_t>(take));
+    // Real data, not a head or a drip: progress is told again, while a wait that starts again soon after goes on in
+    // the same window (a site that stalls after each burst).
+    if (fetch.received >= kRealData && fetch.received - static_cast<int64_t>(take) < kRealData) {
+        if (m_networkWait.isWaiting())
+            m_networkWait.lift();
+        m_causeTeller.moving();
+    }
     return size;
 }
 
@@ -514,6 +521,8 @@ bool StreamTask::knocksBeside() const
 void StreamTask::completed(std::unique_ptr<Fetch> fetch, const std::string &effectiveUrl)
 {
     m_environment.sites.served(fetch->url); // a whole answer, not only its head: the site serves in earnest
+    m_networkWait.end();
+    m_causeTeller.moving();
     m_failures = 0;
     switch (fetch->kind) {
     case Fetch::Kind::Master: {

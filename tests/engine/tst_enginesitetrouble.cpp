@@ -4,23 +4,29 @@ class TestEngineSiteTrouble : public TransferFixture
 {
     Q_OBJECT
 
-    // An audio DASH stream ffmpeg made: its manifest, its init section and one media segment of some 800 KB.
+    // An audio stream ffmpeg made, as DASH (a manifest, an init section) and as HLS (a playlist), each with one media
+    // segment of some 800 KB.
     QTemporaryDir m_media;
 
-    QString dashFile(const QString &name) const { return m_media.filePath(QStringLiteral("dash/") + name); }
+    QString mediaFile(const QString &name) const { return m_media.filePath(name); }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(QDir(m_media.path()).mkpath("dash"));
-        QProcess ffmpeg;
-        ffmpeg.setWorkingDirectory(m_media.filePath("dash"));
-        ffmpeg.start(QStringLiteral("ffmpeg"),
-                     { "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                       "anoisesrc=duration=30:sample_rate=44100", "-c:a", "aac", "-b:a", "320k", "-f", "dash",
-                       "-seg_duration", "30", "manifest.mpd" });
-        QVERIFY(ffmpeg.waitForFinished(120000) && ffmpeg.exitCode() == 0);
-        QVERIFY(QFileInfo(dashFile("chunk-stream0-00001.m4s")).size() > 700000);
+        const QStringList noise = { "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                                    "anoisesrc=duration=30:sample_rate=44100", "-c:a", "aac", "-b:a", "320k" };
+        for (const QStringList &output :
+             { QStringList { "-f", "dash", "-seg_duration", "30", "dash/manifest.mpd" },
+               QStringList { "-f", "hls", "-hls_time", "30", "-hls_list_size", "0", "-hls_segment_filename",
+                             "hls/seg%d.ts", "hls/list.m3u8" } }) {
+            QVERIFY(QDir(m_media.path()).mkpath(output.last().section('/', 0, 0)));
+            QProcess ffmpeg;
+            ffmpeg.setWorkingDirectory(m_media.path());
+            ffmpeg.start(QStringLiteral("ffmpeg"), noise + output);
+            QVERIFY(ffmpeg.waitForFinished(120000) && ffmpeg.exitCode() == 0);
+        }
+        QVERIFY(QFileInfo(mediaFile("dash/chunk-stream0-00001.m4s")).size() > 700000);
+        QVERIFY(QFileInfo(mediaFile("hls/seg0.ts")).size() > 700000);
     }
 
     // A server that takes the request and never answers, drips its answer a byte a second, or resets the connection
@@ -556,13 +562,13 @@ private slots:
         QVERIFY(!hasOperateState(EngineEvents::instance().of(id), id, 64));
     }
 
-    // A DASH row of a site in trouble waits as a file row of the site does, whatever the site answers: the whole
+    // A stream row of a site in trouble waits as a file row of the site does, whatever the site answers: the whole
     // window, one request per knock, the words of the trouble while it waits (a busy or silent site, or one that sends
     // too slowly) and, once the window is over, the failure the file row ends in, never a status the site did not
-    // send. Here the segment fails as the file does, from its first request on.
+    // send. Here a DASH or HLS stream's segment fails as the file does, from its first request on.
     void aDashRowWaitsAsAFileRowOfItsSite_data()
     {
-        QTest::addColumn<QString>("road"); // "file" or "dash"
+        QTest::addColumn<QString>("road"); // "file", "dash" or "hls"
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<int>("word"); // told while it waits, at least once
         QTest::addColumn<int>("code"); // the failure it ends in
@@ -570,7 +576,7 @@ private slots:
         // all its probe reads, and the run that follows reads the segment again.
         QTest::addColumn<int>("servedReads");
         const auto addRow = [](const char *answer, int word, int code, int dashServedReads) {
-            for (const char *road : { "file", "dash" })
+            for (const char *road : { "file", "dash", "hls" })
                 QTest::addRow("%s, %s", road, answer) << QString(road) << QByteArray(answer) << word << code
                                                     << (road == QLatin1String("dash") ? dashServedReads : 1);
         };
@@ -596,7 +602,10 @@ private slots:
         restartWithNetworkWait(windowMs, 1000);
         qputenv("GRABHIVE_TEST_STALL_SECONDS", QByteArray::number(stallMs / 1000));
         const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
-        const QByteArray segment = fileBytes(dashFile("chunk-stream0-00001.m4s"));
+        const QString failingPath = road == "dash" ? "/dash/chunk-stream0-00001.m4s"
+            : road == "hls"                         ? "/hls/seg0.ts"
+                                                    : "/song.m4a";
+        const QByteArray segment = road == "file" ? QByteArray(800000, 'x') : fileBytes(mediaFile(failingPath.mid(1)));
         struct Log
         {
             QMutex mutex;
@@ -619,21 +628,17 @@ private slots:
             response.stallAfterBytes = answer == "burst" ? 64 * 1024 : -1;
             return response;
         };
-        QString link = m_server->baseUrl() + "/song.m4a";
-        QString path = target("song.m4a");
-        if (road == "file") {
-            m_server->route("/song.m4a", failing);
-        } else {
-            for (const char *name : { "manifest.mpd", "init-stream0.m4s", "chunk-stream0-00002.m4s" }) {
-                TestHttpServer::Response served = TestHttpServer::Response::text(fileBytes(dashFile(name)));
-                served.acceptRanges = true;
-                m_server->route(QByteArray("/dash/") + name, served);
-            }
-            m_server->route("/dash/chunk-stream0-00001.m4s", failing);
-            link = m_server->baseUrl() + "/dash/manifest.mpd";
-            path = target("song.mp3");
+        for (const char *name : { "dash/manifest.mpd", "dash/init-stream0.m4s", "dash/chunk-stream0-00002.m4s",
+                                  "hls/list.m3u8" }) {
+            TestHttpServer::Response served = TestHttpServer::Response::text(fileBytes(mediaFile(name)));
+            served.acceptRanges = true;
+            m_server->route(QByteArray("/") + name, served);
         }
-        const int id = m_engine->download(link, path, false, road == "file" ? 1 : 9);
+        m_server->route(failingPath.toLatin1(), failing);
+        const QString link = m_server->baseUrl()
+            + (road == "dash" ? "/dash/manifest.mpd" : road == "hls" ? "/hls/list.m3u8" : "/song.m4a");
+        const QString path = target(road == "file" ? "song.m4a" : "song.mp3");
+        const int id = m_engine->download(link, path, false, road == "file" ? 1 : (road == "dash" ? 9 : 5));
         QVERIFY(EngineEvents::instance().waitForEnd(id, windowMs + 4 * stallMs + kEnd));
         QMutexLocker locker(&log->mutex);
         const qint64 endedAt = log->clock.elapsed();
@@ -645,7 +650,7 @@ private slots:
         // One request a knock: the quick tries half a second apart at the least, the knocks of the wait a second.
         for (int i = servedReads; i < log->asked.size(); ++i)
             QVERIFY2(log->asked.at(i) - log->asked.at(i - 1) >= 400, qPrintable(QString::number(i)));
-        QVERIFY(m_server->maxConcurrent(road == "file" ? "/song.m4a" : "/dash/chunk-stream0-00001.m4s") <= 1);
+        QVERIFY(m_server->maxConcurrent(failingPath.toLatin1()) <= 1);
         const QList<EngineEvent> events = EngineEvents::instance().of(id);
         QVERIFY(hasOperateState(events, id, word));
         QVERIFY(!hasOperateState(events, id, kWaitingForNetwork));
