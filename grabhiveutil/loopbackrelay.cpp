@@ -563,6 +563,7 @@ void LoopbackRelay::served(const std::string &url)
     m_wait.end();
     m_failures = 0;
     m_turns->served(url);
+    m_holding = false;
     tellWaiting(false);
 }
 
@@ -596,7 +597,8 @@ void LoopbackRelay::tellWaiting(bool waiting, NetworkWait::Cause cause)
         return;
     m_waiting = waiting;
     m_told = cause;
-    m_holding = waiting;
+    if (waiting)
+        m_holding = true;
     if (m_waitingTold)
         m_waitingTold(waiting, cause);
 }

@@ -44,7 +44,8 @@ public:
     // The failure the run's reads ended in once their wait was over (the site's status, a time-out, kTooSlowCode);
     // 0 while there is none. Every request after it is refused without asking the site.
     int failureCode() const { return m_failureCode; }
-    // Whether the requests wait for their site: whatever reads through the relay is silent meanwhile, not stuck.
+    // Whether the requests are in their site's trouble (they wait, or knock and get a burst or a drip), from its first
+    // failure until a whole answer: whatever reads through the relay is held up meanwhile, not stuck.
     bool isHolding() const { return m_holding; }
     // Listens on 127.0.0.1; false for an address that is not http(s) or when no socket could be opened.
     bool start();

@@ -662,6 +662,35 @@ private slots:
         QVERIFY(!QFileInfo::exists(path));
     }
 
+    // A DASH row waits out its window however long, past the bounds of ffmpeg's runs (two minutes without a line),
+    // also while its site sends a burst at each knock and then stalls: here at its manifest, which ffmpeg reads whole
+    // before anything else. It ends in the words of a site that answers too slowly, not in a download error.
+    void aDashRowOutlastsFfmpegsBounds()
+    {
+        const int windowMs = 135000;
+        restartWithNetworkWait(windowMs, 300);
+        qputenv("GRABHIVE_TEST_STALL_SECONDS", "10");
+        const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
+        // Far more than the knocks of the window bring.
+        TestHttpServer::Response manifest
+            = TestHttpServer::Response::text(fileBytes(mediaFile("dash/manifest.mpd")) + QByteArray(4 << 20, ' '));
+        manifest.acceptRanges = true;
+        manifest.stallAfterBytes = 64 * 1024;
+        m_server->route("/dash/manifest.mpd", manifest);
+        QElapsedTimer since;
+        since.start();
+        const QString path = target("long.mp3");
+        const int id = m_engine->download(m_server->baseUrl() + "/dash/manifest.mpd", path, false, 9);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, windowMs + 60000));
+        qInfo() << "ended after" << since.elapsed() << "ms," << m_server->hitCount("/dash/manifest.mpd") << "requests";
+        QVERIFY2(since.elapsed() >= windowMs - 1000, qPrintable(QString::number(since.elapsed())));
+        const QList<EngineEvent> events = EngineEvents::instance().of(id);
+        QCOMPARE(events.last().code, 64);
+        QCOMPARE(events.at(events.size() - 2).kind, EngineEvent::Begin);
+        QCOMPARE(events.at(events.size() - 2).code, int(kTooSlow));
+        QVERIFY(!QFileInfo::exists(path));
+    }
+
     // A live recording never waits for its site's turn, no more than for its own failures: while another row of its
     // site waits out a 429, the recording goes on and misses none of the segments the site lists.
     void aLiveRecordingGoesOnWhileItsSiteIsInTrouble()
