@@ -28,6 +28,8 @@ constexpr size_t kMaxHeadBytes = 16 * 1024;
 constexpr time_t kHeadTimeoutSeconds = 10;
 // How often a request held for its site's turn looks whether it has come: the turns know no waiter to wake.
 constexpr std::chrono::milliseconds kTurnLook(250);
+// A try that brought this much is served again, not dripped on: the wait is lifted (NetworkWait::lift).
+constexpr int64_t kRealData = 64 * 1024;
 
 std::string randomToken()
 {
@@ -73,6 +75,14 @@ bool sendAll(int fd, const char *data, size_t size)
         size -= static_cast<size_t>(sent);
     }
     return true;
+}
+
+// What a failed request is answered with once it is not asked again: the site's own status, or a gateway's.
+long refusal(int failure)
+{
+    if (failure >= 400 && failure < 600)
+        return failure;
+    return failure == CURLE_OPERATION_TIMEDOUT ? 504 : 502;
 }
 
 bool sendHead(int fd, long status, const std::string &fields = "Content-Length: 0\r\n")
@@ -161,16 +171,17 @@ long socketOwner(uint16_t localPort, uint16_t remotePort)
     return -1;
 }
 
-// One relayed request: the upstream head becomes ours, the body is streamed through. Behind the gate a busy answer
-// is kept back: the request is asked again in its site's turn.
+// One relayed request: the upstream head becomes ours, the body is streamed through. Behind the gate a failure that
+// passes is kept back, and the request is asked again from the byte its answer had got to: the client sees one
+// answer, however many tries it took.
 class RelayedTransfer final : public Connection::Owner
 {
 public:
-    // `answered` is told once: when the answer's head comes, or when the transfer ends without one.
-    RelayedTransfer(int client, bool gated, std::function<void()> answered)
+    // `arrived` is told of each piece of the body, with how much this try has brought.
+    RelayedTransfer(int client, bool gated, std::function<void(int64_t bytes, int64_t tryBytes)> arrived)
         : m_client(client)
         , m_gated(gated)
-        , m_answered(std::move(answered))
+        , m_arrived(std::move(arrived))
     {
     }
 
@@ -179,40 +190,92 @@ public:
     RelayedTransfer(const RelayedTransfer &) = delete;
     RelayedTransfer &operator=(const RelayedTransfer &) = delete;
 
+    // A try asks for the body from `offset` on; `answered` is told once in it: when the answer's head comes, or
+    // when the try ends without one.
+    void beginTry(int64_t offset, std::function<void()> answered)
+    {
+        settle();
+        m_answered = std::move(answered);
+        m_offset = offset;
+        m_skip = 0;
+        m_tryBytes = 0;
+        m_status = 0;
+        m_serverDelay = std::chrono::seconds(-1);
+        m_stalled = false;
+        m_stallBound.restart();
+    }
+    void endTry() { settle(); }
+
     bool headSent() const { return m_headSent; }
-    bool served() const { return m_served; }
-    int busyStatus() const { return m_busyStatus; }
+    bool clientGone() const { return m_clientGone; }
+    // The try moved less than the stall bound over its window.
+    bool stalled() const { return m_stalled; }
+    // On libcurl's beat: the reader left (nothing is worth fetching for it any more), or, when `judgesStalls`, the try
+    // stalled (StallBound, as a file's transfer is judged).
+    bool isStuck(bool judgesStalls)
+    {
+        pollfd watched { m_client, POLLRDHUP, 0 };
+        if (::poll(&watched, 1, 0) > 0 && (watched.revents & (POLLRDHUP | POLLHUP | POLLERR)))
+            m_clientGone = true;
+        else if (judgesStalls)
+            m_stalled = m_stallBound.isStalled(StallBound::Clock::now(), true);
+        return m_clientGone || m_stalled;
+    }
+    // The try's failure went to the client as its answer.
+    bool passedOn() const { return m_passedOn; }
+    int64_t bodySent() const { return m_bodySent; }
+    // The try's answer when it was no success; 0 otherwise.
+    int status() const { return m_status; }
     std::chrono::seconds serverDelay() const { return m_serverDelay; }
 
     bool onHeaders(Connection &connection) override
     {
         settle();
         const ResponseInfo &response = connection.response();
-        const bool success = response.status / 100 == 2;
-        if (m_gated && !success && RetryPolicy::isWaitedOut(static_cast<int>(response.status))) {
-            m_busyStatus = static_cast<int>(response.status);
+        if (response.status / 100 != 2) {
+            m_status = static_cast<int>(response.status);
             m_serverDelay = RetryPolicy::serverDelay(response.retryAfter, static_cast<long long>(std::time(nullptr)));
+            // Once the client has its head, and behind the gate for a failure that passes, the answer is not ours.
+            if (m_headSent || (m_gated && RetryPolicy::isTransientStatus(response.status)))
+                return false;
+            m_headSent = true;
+            m_passedOn = true;
+            sendHead(m_client, response.status);
             return false;
         }
+        if (m_headSent) {
+            // A later try: a server that ignored the range sends what the client has already.
+            m_skip = m_offset - std::max<int64_t>(response.rangeStart, 0);
+            return m_skip >= 0;
+        }
         std::string fields;
-        if (success && response.contentLength >= 0)
+        if (response.contentLength >= 0)
             fields += "Content-Length: " + std::to_string(response.contentLength) + "\r\n";
-        if (!success)
-            fields += "Content-Length: 0\r\n";
-        if (success && response.rangeStart >= 0)
+        if (response.rangeStart >= 0)
             fields += "Content-Range: bytes " + std::to_string(response.rangeStart) + "-"
                 + std::to_string(response.rangeEnd) + "/"
                 + (response.rangeTotal >= 0 ? std::to_string(response.rangeTotal) : std::string("*")) + "\r\n";
         if (response.acceptRanges)
             fields += "Accept-Ranges: bytes\r\n";
         m_headSent = true;
-        m_served = success;
-        return sendHead(m_client, response.status, fields) && success;
+        m_clientGone = !sendHead(m_client, response.status, fields);
+        return !m_clientGone;
     }
 
     size_t onBody(Connection &, const char *data, size_t size) override
     {
-        return sendAll(m_client, data, size) ? size : 0;
+        const size_t skipped = static_cast<size_t>(std::min<int64_t>(m_skip, static_cast<int64_t>(size)));
+        m_skip -= static_cast<int64_t>(skipped);
+        if (!sendAll(m_client, data + skipped, size - skipped)) {
+            m_clientGone = true;
+            return 0;
+        }
+        const auto sent = static_cast<int64_t>(size - skipped);
+        m_bodySent += sent;
+        m_tryBytes += static_cast<int64_t>(size);
+        m_stallBound.arrived(static_cast<int64_t>(size), StallBound::Clock::now());
+        m_arrived(static_cast<int64_t>(size), m_tryBytes);
+        return size;
     }
 
     void onFinished(Connection &, CURLcode) override {}
@@ -226,16 +289,33 @@ private:
 
     int m_client;
     bool m_gated;
+    std::function<void(int64_t, int64_t)> m_arrived;
     std::function<void()> m_answered;
     bool m_headSent = false;
-    bool m_served = false;
-    int m_busyStatus = 0;
+    bool m_clientGone = false;
+    bool m_passedOn = false;
+    bool m_stalled = false;
+    StallBound m_stallBound;
+    int64_t m_bodySent = 0;
+    int64_t m_offset = 0;
+    int64_t m_skip = 0;
+    int64_t m_tryBytes = 0;
+    int m_status = 0;
     std::chrono::seconds m_serverDelay { -1 };
 };
 
-int abortWhenStopping(void *stopping, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+// What a relayed try is looked at for on libcurl's beat.
+struct TryWatch
 {
-    return static_cast<std::atomic<bool> *>(stopping)->load() ? 1 : 0;
+    const std::atomic<bool> &stopping;
+    RelayedTransfer &transfer;
+    bool judgesStalls; // by the stall bound, as a file's transfer is (libcurl's own bound otherwise)
+};
+
+int watchTry(void *data, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    const TryWatch &watch = *static_cast<TryWatch *>(data);
+    return watch.stopping || watch.transfer.isStuck(watch.judgesStalls) ? 1 : 0;
 }
 
 } // namespace
@@ -323,7 +403,8 @@ void LoopbackRelay::serve(int client)
     finishClient(client);
 }
 
-void LoopbackRelay::passGate(SiteTurns &turns, int taskId, std::function<void(bool waiting)> waiting)
+void LoopbackRelay::passGate(SiteTurns &turns, int taskId,
+                             std::function<void(bool waiting, NetworkWait::Cause cause)> waiting)
 {
     m_turns = &turns;
     m_taskId = taskId;
@@ -343,28 +424,40 @@ void LoopbackRelay::relay(int client, const std::string &target, const std::stri
         if (request.rangeTo < 0 || request.rangeTo > last)
             request.rangeTo = last;
     }
+    const int64_t from = std::max<int64_t>(request.rangeFrom, 0);
+    RelayedTransfer transfer(client, m_turns != nullptr, [this](int64_t bytes, int64_t tryBytes) {
+        arrived(bytes);
+        if (tryBytes >= kRealData && tryBytes - bytes < kRealData)
+            moving();
+    });
     for (;;) {
         if (!awaitTurn(request.url)) {
-            sendHead(client, 503);
-            return;
-        }
-        RelayedTransfer transfer(client, m_turns != nullptr, [this] { answered(); });
-        Connection connection(transfer, request);
-        curl_easy_setopt(connection.handle(), CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(connection.handle(), CURLOPT_XFERINFOFUNCTION, &abortWhenStopping);
-        curl_easy_setopt(connection.handle(), CURLOPT_XFERINFODATA, &m_stopping);
-        const CURLcode code = curl_easy_perform(connection.handle());
-        if (transfer.served())
-            served(request.url);
-        const int busy = transfer.busyStatus();
-        if (busy == 0) {
             if (!transfer.headSent())
-                sendHead(client, code == CURLE_OPERATION_TIMEDOUT ? 504 : 502);
+                sendHead(client, 503);
             return;
         }
-        if (!holdForTurn(request.url, busy, transfer.serverDelay())) {
-            m_busyCode = busy;
-            sendHead(client, busy);
+        if (transfer.bodySent() > 0)
+            request.rangeFrom = from + transfer.bodySent();
+        const auto since = NetworkWait::Clock::now();
+        transfer.beginTry(from + transfer.bodySent(), [this] { answered(); });
+        request.stallBound = !m_turns;
+        Connection connection(transfer, request);
+        TryWatch watch { m_stopping, transfer, m_turns != nullptr };
+        curl_easy_setopt(connection.handle(), CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(connection.handle(), CURLOPT_XFERINFOFUNCTION, &watchTry);
+        curl_easy_setopt(connection.handle(), CURLOPT_XFERINFODATA, &watch);
+        CURLcode code = curl_easy_perform(connection.handle());
+        if (transfer.stalled())
+            code = CURLE_OPERATION_TIMEDOUT;
+        transfer.endTry();
+        ended();
+        if (code == CURLE_OK && transfer.status() == 0)
+            return served(request.url);
+        int failure = transfer.status() != 0 ? transfer.status() : connection.failureCode(code);
+        if (m_stopping || !m_turns || transfer.clientGone() || transfer.passedOn()
+            || !holdForTurn(request.url, &failure, connection.requestSent(), transfer.serverDelay(), since)) {
+            if (!transfer.headSent())
+                sendHead(client, refusal(failure));
             return;
         }
     }
@@ -378,46 +471,99 @@ bool LoopbackRelay::awaitTurn(const std::string &url)
         {
             // Under the gate's lock, so that a drop either sees this request out or keeps it in.
             std::lock_guard<std::mutex> lock(m_gateMutex);
-            if (m_stopping)
+            if (m_stopping || m_failureCode != 0)
                 return false;
             const auto now = NetworkWait::Clock::now();
+            // While the site is in trouble the run's requests knock one at a time.
+            const bool alone = m_out == 0 || (m_failures == 0 && !m_turns->isTroubled(url));
             int code = 0;
-            if (now >= m_nextTry && m_turns->mayKnock(m_taskId, url, now, &code)) {
+            if (alone && now >= m_nextTry && m_turns->mayKnock(m_taskId, url, now, &code)) {
                 ++m_unanswered;
+                ++m_out;
                 return true;
             }
-            // Another task's trouble at the site holds this request too.
-            tellWaiting(true);
+            // Another task's trouble at the site holds this request too, as long as a wait's window.
+            if (code != 0 && !awaitSite(code, now))
+                return false;
         }
         std::this_thread::sleep_for(kTurnLook);
     }
 }
 
-bool LoopbackRelay::holdForTurn(const std::string &url, int code, std::chrono::seconds serverDelay)
+bool LoopbackRelay::awaitSite(int siteCode, NetworkWait::Clock::time_point now)
 {
-    std::lock_guard<std::mutex> lock(m_gateMutex);
-    const auto now = NetworkWait::Clock::now();
-    if (m_wait.begin(now)) {
-        m_waitSince = now;
-        m_rounds = 0;
-    }
-    NetworkWait::Clock::time_point at {};
-    const auto atLeast = std::chrono::milliseconds(std::max(serverDelay, std::chrono::seconds(0)));
-    if (now - m_waitSince >= kLongestHold || !m_wait.nextTry(now, ++m_rounds, &at, atLeast))
+    NetworkWait::Clock::time_point next {};
+    bool tell = false;
+    const NetworkWait::Cause cause = NetworkWait::causeOf(siteCode, true);
+    if (!m_wait.scheduleTry(now, RetryPolicy::kMaxRetries + 1, std::chrono::seconds(-1), cause, &next, &tell)) {
+        m_failureCode = siteCode;
         return false;
-    m_nextTry = at;
-    m_turns->troubled(m_taskId, url, code, now, at);
-    tellWaiting(true);
+    }
+    tellWaiting(true, cause);
     return true;
 }
 
+bool LoopbackRelay::holdForTurn(const std::string &url, int *code, bool requestSent, std::chrono::seconds serverDelay,
+                                NetworkWait::Clock::time_point since)
+{
+    std::lock_guard<std::mutex> lock(m_gateMutex);
+    const auto now = NetworkWait::Clock::now();
+    const bool isStatus = *code >= 100 && *code < 600;
+    switch (RetryPolicy::afterFailure(*code, isStatus, ++m_failures, serverDelay.count() >= 0)) {
+    case RetryPolicy::Next::Fail:
+        return false;
+    case RetryPolicy::Next::Retry:
+        m_nextTry = now + RetryPolicy::backoff(m_failures);
+        return true;
+    case RetryPolicy::Next::Wait:
+        break;
+    }
+    // A time-out ran out the stall bound: the trouble began with the try.
+    if (!isStatus && *code == CURLE_OPERATION_TIMEDOUT)
+        m_wait.troubleSince(since);
+    *code = m_wait.judged(*code, m_stallBound.trickles(now));
+    const NetworkWait::Cause cause = NetworkWait::causeOf(*code, requestSent);
+    bool tell = false;
+    if (!m_wait.scheduleTry(now, m_failures, serverDelay, cause, &m_nextTry, &tell)) {
+        m_failureCode = *code;
+        return false;
+    }
+    if (NetworkWait::isServers(cause))
+        m_turns->troubled(m_taskId, url, *code, now, m_nextTry);
+    tellWaiting(true, cause);
+    return true;
+}
+
+void LoopbackRelay::arrived(int64_t bytes)
+{
+    if (!m_turns)
+        return;
+    std::lock_guard<std::mutex> lock(m_gateMutex);
+    m_stallBound.arrived(bytes, NetworkWait::Clock::now());
+    m_wait.arrived(bytes);
+}
+
+// Real data, not a head or a drip: the row moves again, while a stall soon after goes on in the same window.
+void LoopbackRelay::moving()
+{
+    if (!m_turns)
+        return;
+    std::lock_guard<std::mutex> lock(m_gateMutex);
+    if (m_wait.isWaiting())
+        m_wait.lift();
+    tellWaiting(false);
+}
+
+// A whole answer: the site serves in earnest.
 void LoopbackRelay::served(const std::string &url)
 {
     if (!m_turns)
         return;
     std::lock_guard<std::mutex> lock(m_gateMutex);
     m_wait.end();
+    m_failures = 0;
     m_turns->served(url);
+    m_holding = false;
     tellWaiting(false);
 }
 
@@ -429,6 +575,14 @@ void LoopbackRelay::answered()
     --m_unanswered;
 }
 
+void LoopbackRelay::ended()
+{
+    if (!m_turns)
+        return;
+    std::lock_guard<std::mutex> lock(m_gateMutex);
+    --m_out;
+}
+
 void LoopbackRelay::drop()
 {
     std::lock_guard<std::mutex> lock(m_gateMutex);
@@ -437,13 +591,16 @@ void LoopbackRelay::drop()
         m_turns->cutShort(m_taskId, m_origin + m_path, NetworkWait::Clock::now());
 }
 
-void LoopbackRelay::tellWaiting(bool waiting)
+void LoopbackRelay::tellWaiting(bool waiting, NetworkWait::Cause cause)
 {
-    if (m_waiting == waiting)
+    if (m_waiting == waiting && (!waiting || m_told == cause))
         return;
     m_waiting = waiting;
+    m_told = cause;
+    if (waiting)
+        m_holding = true;
     if (m_waitingTold)
-        m_waitingTold(waiting);
+        m_waitingTold(waiting, cause);
 }
 
 bool LoopbackRelay::isOwnUser(int client) const

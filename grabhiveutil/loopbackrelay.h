@@ -3,6 +3,7 @@
 #include "mediaheaderstore.h"
 #include "networksettings.h"
 #include "networkwait.h"
+#include "stallbound.h"
 
 #include <atomic>
 #include <chrono>
@@ -24,10 +25,6 @@ class SiteTurns;
 class LoopbackRelay final
 {
 public:
-    // As long as a request is held for its site's turn: below the bounds of the run that reads through the relay
-    // (ffmpeg's probe and a run that prints nothing are ended after two minutes).
-    static constexpr std::chrono::seconds kLongestHold { 100 };
-
     LoopbackRelay(const std::string &url, MediaRequestHeaders extra, ProxySetting proxy);
     ~LoopbackRelay();
 
@@ -38,13 +35,18 @@ public:
     // the whole size, so a reader that reconnects reads on): a reader that looks at a few parts of a file and closes
     // early leaves no more than a piece in the buffers on the way. Before start().
     void askInPieces(int64_t bytes) { m_pieceBytes = bytes; }
-    // The requests pass the site's one gate as those of task `taskId`: each waits for its site's turn, and a busy
-    // answer (RetryPolicy::isWaitedOut) is asked again in the site's turn, not passed on, until the wait has lasted
-    // its window or kLongestHold. `waiting` is told when the requests begin and end waiting, on
-    // the relay's threads. Before start().
-    void passGate(SiteTurns &turns, int taskId, std::function<void(bool waiting)> waiting);
-    // The busy answer passed on once the wait was over; 0 when none was.
-    int busyCode() const { return m_busyCode; }
+    // The requests pass the site's one gate as those of task `taskId`, and a failure is judged as a file's of the
+    // site is (RetryPolicy, NetworkWait, the stall bound): one that passes (busy, silent, reset, slow) is not passed
+    // on; the request is asked again in its site's turn, from the byte its answer had got to, while the wait's
+    // window lasts, and while the site is in trouble one request of the run is out at a time. `waiting` is told on
+    // the relay's threads when the requests begin and end waiting, and what for. Before start().
+    void passGate(SiteTurns &turns, int taskId, std::function<void(bool waiting, NetworkWait::Cause cause)> waiting);
+    // The failure the run's reads ended in once their wait was over (the site's status, a time-out, kTooSlowCode);
+    // 0 while there is none. Every request after it is refused without asking the site.
+    int failureCode() const { return m_failureCode; }
+    // Whether the requests are in their site's trouble (they wait, or knock and get a burst or a drip), from its first
+    // failure until a whole answer: whatever reads through the relay is held up meanwhile, not stuck.
+    bool isHolding() const { return m_holding; }
     // Listens on 127.0.0.1; false for an address that is not http(s) or when no socket could be opened.
     bool start();
     // What ffmpeg reads in place of the stream's address; empty until started.
@@ -57,15 +59,25 @@ private:
     void acceptLoop();
     void serve(int client);
     void relay(int client, const std::string &target, const std::string &rangeHeader);
-    // False when the relay stops first.
+    // False when the relay stops first, or the run's wait is over.
     bool awaitTurn(const std::string &url);
-    // The site turned a request away with `code`: false once the wait is over.
-    bool holdForTurn(const std::string &url, int code, std::chrono::seconds serverDelay);
+    // Another task's trouble at the site holds the requests, as long as a wait's window: false once it is over.
+    // Under m_gateMutex.
+    bool awaitSite(int siteCode, NetworkWait::Clock::time_point now);
+    // A request failed with `code` (a status, a transport code) after a try begun at `since`: true when it is asked
+    // again; false when the failure stands, `*code` becoming what the wait judged it.
+    bool holdForTurn(const std::string &url, int *code, bool requestSent, std::chrono::seconds serverDelay,
+                     NetworkWait::Clock::time_point since);
+    // A try brought real data (the site serves again, if not yet for long), or its whole answer.
+    void moving();
     void served(const std::string &url);
+    void arrived(int64_t bytes);
     // A request that went out at its site's turn got its answer's head, or ended without one.
     void answered();
+    // A request that went out at its site's turn ended.
+    void ended();
     // Under m_gateMutex.
-    void tellWaiting(bool waiting);
+    void tellWaiting(bool waiting, NetworkWait::Cause cause = NetworkWait::Cause::Server);
     bool isOwnUser(int client) const;
     void finishClient(int client);
     void stop();
@@ -88,13 +100,16 @@ private:
     // The gate, shared by the relay's requests.
     SiteTurns *m_turns = nullptr;
     int m_taskId = 0;
-    std::function<void(bool)> m_waitingTold;
+    std::function<void(bool, NetworkWait::Cause)> m_waitingTold;
     std::mutex m_gateMutex;
     NetworkWait m_wait;
-    int m_rounds = 0;
-    NetworkWait::Clock::time_point m_waitSince {};
+    StallBound m_stallBound; // whether the bytes trickle, for what a time-out is judged
+    int m_failures = 0; // since the site last served a whole answer
     NetworkWait::Clock::time_point m_nextTry {};
     bool m_waiting = false;
+    NetworkWait::Cause m_told = NetworkWait::Cause::Server;
+    std::atomic<bool> m_holding { false };
     int m_unanswered = 0; // requests out at their site's turn without their answer's head
-    std::atomic<int> m_busyCode { 0 };
+    int m_out = 0; // requests out at their site's turn
+    std::atomic<int> m_failureCode { 0 };
 };

@@ -120,7 +120,8 @@ int MediaConverter::convert(const std::vector<MediaSource> &sources, const std::
         = std::any_of(sources.begin(), sources.end(), [](const MediaSource &each) { return each.isRemote(); });
     std::vector<MediaInfo> inputs;
     for (const MediaSource &source : sources) {
-        inputs.push_back(MediaProbe::probe(source, token, remote ? kRemoteProbeBound : kLocalProbeBound));
+        inputs.push_back(
+            MediaProbe::probe(source, token, remote ? kRemoteProbeBound : kLocalProbeBound, progress.held));
         if (inputs.back().ok && !(source.isDownloadedFile() && isReferenceFormat(inputs.back())))
             continue;
         if (token.isCancelled())
@@ -222,7 +223,8 @@ int MediaConverter::runFfmpeg(const std::vector<std::string> &arguments, double 
             progress.advanced(std::clamp(static_cast<int>(fraction * 100), 0, 99), bytes);
         }
     };
-    const MediaProcess::Result result = MediaProcess::run(argv, token, { kRunBound, kQuietBound }, onLine);
+    const MediaProcess::Result result
+        = MediaProcess::run(argv, token, { kRunBound, kQuietBound, progress.held }, onLine);
     if (result.succeeded())
         return 0;
     if (DiskFull::isNamedIn(result.errorOutput))

@@ -43,6 +43,8 @@ struct ConversionProgress
 {
     std::function<void(const MediaInfo &first)> opened; // every input opened; the work begins
     std::function<void(int percent, int64_t bytes)> advanced; // percent of the output time, bytes written
+    // True while the inputs' reads wait for their site's turn: ffmpeg is silent then, and not hanging.
+    std::function<bool()> held;
 };
 
 // Makes the target the save path asks for from downloaded parts or a remote manifest, with ffmpeg: the

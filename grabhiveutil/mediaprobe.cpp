@@ -40,7 +40,8 @@ MediaStream &streamAt(MediaInfo &info, size_t position)
 
 } // namespace
 
-MediaInfo MediaProbe::probe(const MediaSource &source, const CancelToken &token, std::chrono::milliseconds bound)
+MediaInfo MediaProbe::probe(const MediaSource &source, const CancelToken &token, std::chrono::milliseconds bound,
+                            const std::function<bool()> &held)
 {
     MediaInfo info;
     std::vector<std::string> argv = { MediaTools::ffprobe(), "-v", "error", "-hide_banner" };
@@ -54,7 +55,7 @@ MediaInfo MediaProbe::probe(const MediaSource &source, const CancelToken &token,
                   "stream_tags=variant_bitrate,language,title,artist,album,track",
                   "-of", "flat" });
     const MediaProcess::Result result
-        = MediaProcess::run(argv, token, { bound }, [&info](const std::string &line) { take(line, info); });
+        = MediaProcess::run(argv, token, { bound, {}, held }, [&info](const std::string &line) { take(line, info); });
     if (!result.succeeded()) {
         info = MediaInfo();
         info.failureCode = failureCode(result.errorOutput, 0);

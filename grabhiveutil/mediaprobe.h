@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -46,7 +47,9 @@ struct MediaInfo
 class MediaProbe final
 {
 public:
-    static MediaInfo probe(const MediaSource &source, const CancelToken &token, std::chrono::milliseconds bound);
+    // `bound` does not count the time `held` tells true (its reads wait for their site's turn).
+    static MediaInfo probe(const MediaSource &source, const CancelToken &token, std::chrono::milliseconds bound,
+                           const std::function<bool()> &held = {});
     // The result code of a failed ffmpeg or ffprobe run, from what it wrote to stderr: the HTTP status a
     // server gave, a refused connection (7), else `fallback`.
     static int failureCode(const std::string &errorOutput, int fallback);

@@ -67,11 +67,18 @@ MediaProcess::Result MediaProcess::run(const std::vector<std::string> &argv, con
         return result;
     }
     child.closeInput();
-    const auto deadline = Clock::now() + limits.total;
+    auto deadline = Clock::now() + limits.total;
     auto lastLine = Clock::now();
+    auto lastLook = lastLine;
     bool ended = false; // stdout closed: the program is finishing
     bool drainedLate = false;
     while (!token.isCancelled()) {
+        const auto now = Clock::now();
+        if (limits.held && limits.held()) {
+            deadline += now - lastLook;
+            lastLine += now - lastLook;
+        }
+        lastLook = now;
         std::string line;
         if (child.readLine(line, token, std::min(deadline, Clock::now() + kReadSlice))) {
             lastLine = Clock::now();

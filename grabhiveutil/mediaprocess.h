@@ -17,6 +17,8 @@ public:
     {
         std::chrono::milliseconds total;
         std::chrono::milliseconds quiet { 0 }; // longest time without a line; 0: no such bound
+        // True while the run's reads wait for their site's turn: that time counts against neither bound.
+        std::function<bool()> held {};
     };
 
     struct Result

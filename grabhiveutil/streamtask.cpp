@@ -33,6 +33,8 @@ namespace {
 constexpr int kNormalConnections = 1;
 constexpr int kHighSpeedConnections = 6;
 constexpr size_t kMaxPlaylistBytes = 16 * 1024 * 1024;
+// A fetch that brought this much is served again, not dripped on.
+constexpr int64_t kRealData = 64 * 1024;
 constexpr std::chrono::milliseconds kReportInterval(500);
 constexpr double kMinRefreshSeconds = 0.5;
 constexpr double kMaxRefreshSeconds = 10;
@@ -123,6 +125,9 @@ void StreamTask::start()
     setState(State::Active);
     m_beginSent = false;
     m_beside = false;
+    m_mediaServed = false;
+    m_failures = 0;
+    m_nextTry = {};
     m_networkWait.end();
     m_causeTeller.reset();
     m_stallBound.restart();
@@ -319,7 +324,7 @@ bool StreamTask::mayKnock(const Fetch &fetch, Clock::time_point now)
 // The fetch goes out with the next that are due (sendDue), on the stream's turn.
 void StreamTask::launch(std::unique_ptr<Fetch> fetch)
 {
-    fetch->retryAt = Clock::time_point();
+    fetch->retryAt = m_nextTry;
     m_fetches.push_back(std::move(fetch));
 }
 
@@ -350,6 +355,13 @@ void StreamTask::connect(Fetch &fetch)
     m_environment.loop.addHandle(fetch.connection->handle());
 }
 
+// A knock beside the slots is one request; so is each try until the site has served media of this run since its last
+// failure, the first try included: a site in trouble is not asked for every segment at once.
+bool StreamTask::goesTogether() const
+{
+    return isRecording() || (m_mediaServed && !m_beside);
+}
+
 void StreamTask::sendDue(Clock::time_point now)
 {
     for (const auto &fetch : m_fetches) {
@@ -359,8 +371,8 @@ void StreamTask::sendDue(Clock::time_point now)
             return fail(DiskFull::isFullError(fetch->writeError) ? DiskFull::kCode : kFileError);
         if (!isRecording() && !isUnderWay() && !mayKnock(*fetch, now))
             return;
-        if (m_beside && isUnderWay())
-            return; // a knock beside the slots is one request
+        if (isUnderWay() && !goesTogether())
+            return;
         connect(*fetch);
     }
 }
@@ -374,8 +386,6 @@ bool StreamTask::onHeaders(Connection &connection)
     Fetch &fetch = **it;
     const long status = connection.response().status;
     if (status == 200 || status == 206) {
-        m_networkWait.end(); // the host serves again: progress is told again
-        m_causeTeller.moving();
         // A server that ignores ranges sends everything: the part before ours is skipped.
         if (status == 200 && fetch.range.length >= 0)
             fetch.skip = fetch.range.offset;
@@ -413,6 +423,13 @@ size_t StreamTask::onBody(Connection &connection, const char *data, size_t size)
     fetch.received += static_cast<int64_t>(take);
     m_stallBound.arrived(static_cast<int64_t>(take), Clock::now());
     m_networkWait.arrived(static_cast<int64_t>(take));
+    // Real data, not a head or a drip: progress is told again, while a wait that starts again soon after goes on in
+    // the same window (a site that stalls after each burst).
+    if (fetch.received >= kRealData && fetch.received - static_cast<int64_t>(take) < kRealData) {
+        if (m_networkWait.isWaiting())
+            m_networkWait.lift();
+        m_causeTeller.moving();
+    }
     return size;
 }
 
@@ -448,6 +465,12 @@ void StreamTask::onFinished(Connection &connection, CURLcode code)
     closeFetch(*fetch, false);
     if (!scheduleRetry(*fetch, &error))
         return failed(std::move(fetch), error);
+    // No other request of the run goes out before this one's next try: one request per knock.
+    if (!isRecording()) {
+        m_nextTry = fetch->retryAt;
+        for (const auto &other : m_fetches)
+            other->retryAt = std::max(other->retryAt, m_nextTry);
+    }
     m_fetches.push_back(std::move(fetch));
 }
 
@@ -456,11 +479,12 @@ bool StreamTask::scheduleRetry(Fetch &fetch, int *failure)
 {
     const int code = *failure;
     const auto now = Clock::now();
-    ++fetch.retries;
+    ++m_failures; // the run's, not the fetch's: its segments together get the quick tries of one request
+    m_mediaServed = false;
     const bool delayNamed = !m_live && fetch.serverDelay.count() >= 0;
-    switch (RetryPolicy::afterFailure(code, fetch.status != 0, fetch.retries, delayNamed)) {
+    switch (RetryPolicy::afterFailure(code, fetch.status != 0, m_failures, delayNamed)) {
     case RetryPolicy::Next::Retry:
-        fetch.retryAt = now + RetryPolicy::backoff(fetch.retries);
+        fetch.retryAt = now + RetryPolicy::backoff(m_failures);
         return true;
     case RetryPolicy::Next::Wait:
         break;
@@ -472,7 +496,7 @@ bool StreamTask::scheduleRetry(Fetch &fetch, int *failure)
     *failure = m_networkWait.judged(code, m_stallBound.trickles(now));
     const NetworkWait::Cause cause = NetworkWait::causeOf(*failure, fetch.requestSent);
     bool tell = false;
-    const bool waits = m_networkWait.scheduleTry(now, fetch.retries, fetch.serverDelay, cause, &fetch.retryAt, &tell);
+    const bool waits = m_networkWait.scheduleTry(now, m_failures, fetch.serverDelay, cause, &fetch.retryAt, &tell);
     m_waitCode = *failure;
     if (waits && NetworkWait::isServers(cause))
         m_environment.sites.troubled(id(), fetch.url, *failure, now, fetch.retryAt);
@@ -497,6 +521,9 @@ bool StreamTask::knocksBeside() const
 void StreamTask::completed(std::unique_ptr<Fetch> fetch, const std::string &effectiveUrl)
 {
     m_environment.sites.served(fetch->url); // a whole answer, not only its head: the site serves in earnest
+    m_networkWait.end();
+    m_causeTeller.moving();
+    m_failures = 0;
     switch (fetch->kind) {
     case Fetch::Kind::Master: {
         const HlsPlaylist playlist = HlsPlaylist::parse(fetch->body, effectiveUrl);
@@ -513,6 +540,7 @@ void StreamTask::completed(std::unique_ptr<Fetch> fetch, const std::string &effe
         break;
     case Fetch::Kind::Resource:
     case Fetch::Kind::Segment: {
+        m_mediaServed = true;
         closeFetch(*fetch, true);
         Track &track = m_tracks[static_cast<size_t>(fetch->track)];
         const bool isSegment = fetch->kind == Fetch::Kind::Segment;
@@ -993,11 +1021,12 @@ void StreamTask::startDash()
     auto relay = std::make_shared<LoopbackRelay>(url, m_environment.mediaHeaders.lookup(url),
                                                  m_environment.network.proxy());
     run->relay = relay.get();
-    // Its reads take their site's turns with the engine's other requests; the row says while they wait.
-    relay->passGate(m_environment.sites, id(), [run, events = m_events](bool waiting) {
+    // Its reads take their site's turns with the engine's other requests and wait as a file's do; the row says while
+    // they wait, and what for.
+    relay->passGate(m_environment.sites, id(), [run, events = m_events](bool waiting, NetworkWait::Cause cause) {
         run->waiting = waiting;
         if (waiting)
-            events.waitingFor(NetworkWait::Cause::Server);
+            events.waitingFor(cause);
     });
     TransferLoop &loop = m_environment.loop;
     std::thread([run, relay, events = m_events, target = m_plan.target, quality = m_plan.quality,
@@ -1012,19 +1041,26 @@ void StreamTask::startDash()
             run->percent = std::max(1, percent);
             run->bytes = bytes;
         };
-        const int code = relay->start()
+        progress.held = [&relay] { return relay->isHolding(); };
+        int code = relay->start()
             ? MediaConverter().convert({ MediaSource::relayedStream(relay->localUrl()) }, target, quality,
                                        { language, std::string(), std::string() }, std::string(), *run->token, progress,
                                        tags)
             : kInternalError;
-        // A site still busy when the wait was over ends the run in its own answer, whatever ffmpeg made of it.
-        const int busy = code != 0 ? relay->busyCode() : 0;
+        // Reads whose wait was over end the run in what the site did, whatever ffmpeg made of it (it may even have
+        // gone on without them).
+        const int troubled = relay->failureCode();
+        if (troubled != 0) {
+            if (code == 0)
+                PathUtil::remove(target);
+            code = troubled;
+        }
         {
             std::lock_guard<std::mutex> lock(run->relayMutex);
             run->relay = nullptr;
         }
         relay.reset(); // its transfers end before the run counts as done
-        run->code = busy != 0 ? busy : code;
+        run->code = code;
         run->done = true;
         loop.post([] {});
     }).detach();

@@ -99,7 +99,6 @@ private:
         long status = 0;
         int writeError = 0; // errno of a failed open or write
         bool requestSent = false; // the failed request had reached the server
-        int retries = 0;
         Clock::time_point retryAt {};
         std::chrono::seconds serverDelay { -1 }; // the answer's Retry-After; -1: none
     };
@@ -147,6 +146,8 @@ private:
     bool ensureResource(Track &track, int index);
     // Sends the fetches whose time has come; with nothing under way, the first only on its site's turn.
     void sendDue(Clock::time_point now);
+    // Whether a fetch may go out beside one under way.
+    bool goesTogether() const;
     void refreshLive(Clock::time_point now);
     void completed(std::unique_ptr<Fetch> fetch, const std::string &effectiveUrl);
     void failed(std::unique_ptr<Fetch> fetch, int code);
@@ -192,6 +193,9 @@ private:
     int64_t m_beginTotal = -1;
     int m_waitCode = 0; // the failure the wait rides out, and ends in when its window is over
     bool m_beside = false; // runs without a slot, knocking at its site in trouble, until its turn for one comes
+    bool m_mediaServed = false; // a segment or a resource came whole since the run began or last failed
+    int m_failures = 0; // of the run's requests, since one was last served whole
+    Clock::time_point m_nextTry {}; // no request of the run goes out before: the next try of its last failure
     SpeedMeter m_speed;
     NetworkWait m_networkWait;
     CauseTeller m_causeTeller;

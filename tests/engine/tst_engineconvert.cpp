@@ -4,7 +4,6 @@
 #include "enginelibrary.h"
 #include "filesizelimit.h"
 #include "hlsplaylist.h"
-#include "loopbackrelay.h"
 #include "mediatoolstandins.h"
 #include "memoryprobes.h"
 #include "patience.h"
@@ -1066,7 +1065,7 @@ private slots:
     // row saying that it waits for the server, and the stream goes on to its file once the site serves; a site that
     // stays busy through the wait (6 s here) ends the row in its own code, which the program tells as a busy site
     // with Retry, not in a download error. DASH reads through the relay ffmpeg is given, HLS through the engine's
-    // own requests. The relay holds ffmpeg's read no longer than its bound, however long the wait's window.
+    // own requests. The relay holds ffmpeg's read the whole window, past the bounds of ffmpeg's runs (two minutes).
     void busySegmentsWaitForTheirSite_data()
     {
         QTest::addColumn<QString>("source");
@@ -1076,8 +1075,8 @@ private slots:
         QTest::addColumn<int>("windowMs"); // the wait's window
         QTest::newRow("DASH, busy a while") << "/dash/manifest.mpd" << 10 << QByteArray(".m4s") << 3000 << 6000;
         QTest::newRow("DASH, always busy") << "/dash/manifest.mpd" << 10 << QByteArray(".m4s") << -1 << 6000;
-        QTest::newRow("DASH, always busy, a window far past the relay's hold")
-            << "/dash/manifest.mpd" << 10 << QByteArray(".m4s") << -1 << 200000;
+        QTest::newRow("DASH, always busy, a window past ffmpeg's bounds")
+            << "/dash/manifest.mpd" << 10 << QByteArray(".m4s") << -1 << 130000;
         QTest::newRow("HLS, busy a while") << "/hls/lo.m3u8" << 6 << QByteArray(".ts") << 3000 << 6000;
         QTest::newRow("HLS, always busy") << "/hls/lo.m3u8" << 6 << QByteArray(".ts") << -1 << 6000;
     }
@@ -1094,7 +1093,6 @@ private slots:
         const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_NETWORK_WAIT"); });
         m_engine = std::make_unique<EngineLibrary>();
         QVERIFY(m_engine->isLoaded());
-        const int heldMs = qMin(windowMs, int(std::chrono::milliseconds(LoopbackRelay::kLongestHold).count()));
         const QString folder = source.section('/', 1, 1);
         const auto since = std::make_shared<QElapsedTimer>();
         const auto busyAnswers = std::make_shared<QAtomicInt>(0);
@@ -1115,7 +1113,7 @@ private slots:
         }
         const QString path = target(QStringLiteral("busy.mp4"));
         const int id = download(url(source), path, flags, 1080);
-        QVERIFY(EngineEvents::instance().waitForEnd(id, heldMs + kEnd));
+        QVERIFY(EngineEvents::instance().waitForEnd(id, windowMs + kEnd));
         const qint64 busyFor = since->elapsed();
         const QList<EngineEvent> events = EngineEvents::instance().of(id);
         QVERIFY(busyAnswers->loadRelaxed() > 0);
@@ -1124,7 +1122,7 @@ private slots:
                 << (begins.isEmpty() ? 0 : begins.last().code) << "after" << busyAnswers->loadRelaxed()
                 << "busy answers";
         // One knock a second at most (the delay the site named) over the wait, the first and the last included.
-        QVERIFY2(busyAnswers->loadRelaxed() <= heldMs / 1000 + 2, qPrintable(QString::number(busyAnswers->loadRelaxed())));
+        QVERIFY2(busyAnswers->loadRelaxed() <= windowMs / 1000 + 2, qPrintable(QString::number(busyAnswers->loadRelaxed())));
         constexpr int kWaitingForTheServer = 0x8001;
         QVERIFY2(std::any_of(events.cbegin(), events.cend(),
                              [](const EngineEvent &each) {
@@ -1133,7 +1131,7 @@ private slots:
                  "the row never said that it waits for the server");
         if (busyMs < 0) {
             // Given up once the wait, or the relay's hold, was over: not sooner, and not much later.
-            QVERIFY2(busyFor >= heldMs - 1000 && busyFor < heldMs + 30000, qPrintable(QString::number(busyFor)));
+            QVERIFY2(busyFor >= windowMs - 1000 && busyFor < windowMs + 30000, qPrintable(QString::number(busyFor)));
             verifyFailure(id, 429);
             QVERIFY(!QFileInfo::exists(path));
             return;
