@@ -397,8 +397,8 @@ void TestDownloadQueue::theProxyIsNamedWhenItIsTheCause_data()
     // No proxy any more: a stored failure is told by the code within.
     QTest::newRow("proxy since removed") << QString() << failed << 1007 << "Error Code(1007): COULDNT CONNECT"
                                          << "Report";
-    QTest::newRow("a site's refusal stays the site's") << local << failed << 7 << "Error Code(7): COULDNT CONNECT"
-                                                       << "Report";
+    QTest::newRow("a site's refusal stays the site's") << local << failed << 7 << "The site could not be reached."
+                                                       << "Retry";
     QTest::newRow("a site's busy answer stays the site's")
         << local << (DataManage::ProgressDownloading | DataManage::ProgressWaitingServer) << 200
         << "Waiting for the server" << QString();
