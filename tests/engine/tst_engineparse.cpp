@@ -2246,14 +2246,14 @@ private slots:
         const auto verdictOf = [](const EngineEvent &reply) {
             return objectOf(reply.text)["downloadInfo"].toObject()["code"].toObject()["error"].toString();
         };
-        const QString link = site.baseUrl() + "/song.mp3";
-        const EngineEvent first = waitReply(askDownload(2, link, 720, "none", "81"), EngineEvent::RequestReply);
+        const QString link = site.baseUrl() + "/song.m4a";
+        const EngineEvent first = waitReply(askDownload(1, link, 720, "none", "81"), EngineEvent::RequestReply);
         if (endsAtOnce) {
             QCOMPARE(first.code, 200);
             QCOMPARE(verdictOf(first), QString("429"));
             // The row's Retry within the delay is answered so too, without a request.
             const EngineEvent again
-                = waitReply(askDownload(2, link, 720, "none", "81", true), EngineEvent::RequestReply);
+                = waitReply(askDownload(1, link, 720, "none", "81", true), EngineEvent::RequestReply);
             QCOMPARE(again.code, 200);
             QCOMPARE(verdictOf(again), QString("429"));
             QCOMPARE(asked().size(), 1);
@@ -2262,7 +2262,7 @@ private slots:
         }
         QCOMPARE(first.code, 429);
         // Asked again at once, as the program's wait does: the try waits for the site's turn.
-        const EngineEvent second = waitReply(askDownload(2, link, 720, "none", "81", true), EngineEvent::RequestReply);
+        const EngineEvent second = waitReply(askDownload(1, link, 720, "none", "81", true), EngineEvent::RequestReply);
         const QList<qint64> times = asked();
         qInfo() << "asked at" << times << "ms";
         QCOMPARE(times.size(), 2);
