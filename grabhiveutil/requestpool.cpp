@@ -411,8 +411,7 @@ void RequestPool::answer(int id, RequestReply reply, bool passingFailure, bool t
     const Clock::time_point now = Clock::now();
     remember(it->second.link, reply, passingFailure, it->second.startedAt, now);
     settleTurn(id, it->second, passingFailure, reply.http, serverDelay);
-    if (passingFailure && it->second.verdict
-        && NetworkWait::outlasts(serverDelay, now, rowWaitEnds(it->second, now)))
+    if (passingFailure && it->second.verdict && NetworkWait::outlasts(serverDelay, now, rowWaitEnds(it->second, now)))
         reply = it->second.verdict(reply.http);
     Deliver deliver = std::move(it->second.deliver);
     const uint32_t generation = it->second.generation;

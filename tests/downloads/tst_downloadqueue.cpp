@@ -1261,9 +1261,9 @@ void TestDownloadQueue::aRowWhoseSiteNamedADelayPastItsWaitEndsAtOnce()
                                                                    TestHttpServer::Response::retryAfter(retryAfter));
     });
     DataManage *manager = DataManage::instance();
-    const LibraryItemPtr item = m_harness.insertItem(QStringLiteral("Named"), LibraryItem::KindMusic,
-                                                     QStringLiteral("mp3"), QString(),
-                                                     site.url(QStringLiteral("/song.m4a")).toString());
+    const LibraryItemPtr item
+        = m_harness.insertItem(QStringLiteral("Named"), LibraryItem::KindMusic, QStringLiteral("mp3"), QString(),
+                               site.url(QStringLiteral("/song.m4a")).toString());
     const auto removeRow = qScopeGuard([manager, item] { manager->removeItem(item); });
     manager->requestParse(item);
     const auto rowOf = [this, item]() -> DownloadingOperateWd * {

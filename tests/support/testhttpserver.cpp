@@ -2,8 +2,8 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QLocale>
 #include <QHostAddress>
+#include <QLocale>
 #include <QMetaObject>
 #include <QMutexLocker>
 #include <QPointer>
