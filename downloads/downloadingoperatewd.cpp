@@ -313,14 +313,6 @@ void DownloadingOperateWd::setErrorStatus(const QString &text)
     case 35:
         showErrorLine(tr("Error: %1").arg(m_resultCode), tr("Retry"), StatusAction::Retry);
         break;
-    // The words Browse and the search page use for the same failures.
-    case ParseFailure::kTimedOutCode:
-    case LibraryItem::kTooSlowCode:
-    case ParseFailure::kGotNothingCode:
-    case ParseFailure::kSendErrorCode:
-    case ParseFailure::kReceiveErrorCode:
-        showErrorLine(ParseFailure::text(m_resultCode), tr("Retry"), StatusAction::Retry);
-        break;
     case kUntrustedCertificateCode:
         showErrorLine(tr("Certificate Not Trusted"), tr("Report"), StatusAction::Report);
         break;
@@ -331,7 +323,8 @@ void DownloadingOperateWd::setErrorStatus(const QString &text)
         showErrorLine(tr("The server sent something that is not this media"), tr("Retry"), StatusAction::Retry);
         break;
     default: {
-        if (ParseFailure::isBusy(m_resultCode))
+        // The words Browse and the search page use for the same failures.
+        if (ParseFailure::passes(m_resultCode))
             return showErrorLine(ParseFailure::text(m_resultCode), tr("Retry"), StatusAction::Retry);
         // A proxy's failure is mended in its settings, not by a report.
         const bool proxy = !ProxyFailure::instance()->text(m_resultCode).isEmpty();

@@ -892,7 +892,7 @@ void DataManage::failItemByTaskId(int callbackId, int, int code)
 
 void DataManage::failItem(int fileId, int code)
 {
-    failParse(getItem(fileId, false), code);
+    fail(getItem(fileId, false), code);
 }
 
 void DataManage::failItemByTaskIdWithMessage(int callbackId, int code, const QString &text)

@@ -134,6 +134,8 @@ public:
     void failItemByTaskId(int callbackId, int unused, int code);
     // The text is the sign-in page the row offers.
     void failItemByTaskIdWithMessage(int callbackId, int code, const QString &text);
+    // A parse's result code: the engine's verdict, never waited out (a site that named a delay past the row's wait
+    // is answered so with its status).
     void failItem(int fileId, int code);
     void failItemWithMessage(int fileId, int code, const QString &text);
     // Keeps a failed item's result code and detail in its row for the next start; code 0 forgets them.

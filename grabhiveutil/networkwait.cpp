@@ -82,7 +82,7 @@ bool NetworkWait::begin(Clock::time_point now)
 bool NetworkWait::nextTry(Clock::time_point now, int round, Clock::time_point *at, milliseconds atLeast) const
 {
     const Clock::time_point deadline = m_since + m_window;
-    if (now >= deadline)
+    if (now >= deadline || outlasts(atLeast, now, deadline))
         return false;
     // The last try goes out when the window closes, so a wait ends with a fresh answer either way.
     *at = std::min(now + std::max(interval(round), atLeast), deadline);

@@ -38,9 +38,15 @@ public:
     // Starts the wait when it has not begun; true when it did.
     bool begin(Clock::time_point now);
     // When try `round` (1, 2, ...) of the wait goes out, no sooner than `atLeast` from now (a delay the server
-    // asked for); false once the wait has lasted its window.
+    // asked for); false once the wait has lasted its window, or when that delay outlasts what is left of it.
     bool nextTry(Clock::time_point now, int round, Clock::time_point *at,
                  std::chrono::milliseconds atLeast = std::chrono::milliseconds(0)) const;
+    // Whether a delay the server named (negative: none) runs from `now` past `deadline`, a wait's end: the wait
+    // ends at once, as no try may go out within it. The one judgement of every road that reads Retry-After.
+    static bool outlasts(std::chrono::milliseconds named, Clock::time_point now, Clock::time_point deadline)
+    {
+        return named.count() >= 0 && now + named > deadline;
+    }
     // The pause before try `round` (1, 2, ...): growing up to the longest interval.
     std::chrono::milliseconds interval(int round) const;
     // Starts the wait when it has not begun and gives when failed try `attempt` of a request is made again: the

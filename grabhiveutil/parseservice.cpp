@@ -66,12 +66,13 @@ ParseService::~ParseService()
 }
 
 int ParseService::submit(RequestPool::Lane lane, const std::string &link, RequestPool::Job job,
-                         RequestPool::Deliver deliver, RequestReply timeoutReply, RequestPool::Notice waitsOnSite)
+                         RequestPool::Deliver deliver, RequestReply timeoutReply, RequestPool::Notice waitsOnSite,
+                         RequestPool::Verdict verdict)
 {
     const int id = m_ids.next();
     if (id > 0)
         m_requests.submit(id, lane, link, std::move(job), std::move(deliver), std::move(timeoutReply),
-                          std::move(waitsOnSite));
+                          std::move(waitsOnSite), std::move(verdict));
     return id;
 }
 
@@ -82,8 +83,18 @@ RequestReply ParseService::tooSlowPage(const std::string &url)
 
 RequestReply ParseService::tooSlowDownload(const DownloadChoice &choice)
 {
+    return verdictOf(choice, kTooSlowCode);
+}
+
+RequestReply ParseService::verdictOf(const DownloadChoice &choice, const std::string &code)
+{
     const std::string source = UrlRules::stripMarkers(choice.url);
-    return RequestReply { 200, DownloadRequestBuilder::failure(choice.fileId, kTooSlowCode, "", source).dump() };
+    return RequestReply { 200, DownloadRequestBuilder::failure(choice.fileId, code, "", source).dump() };
+}
+
+RequestPool::Verdict ParseService::verdictFor(const DownloadChoice &choice)
+{
+    return [choice](int code) { return verdictOf(choice, std::to_string(code)); };
 }
 
 void ParseService::checkUpdate(const std::string &text)
@@ -188,7 +199,7 @@ int ParseService::requestFromRemote(const std::string &request, const std::strin
                 return RequestReply { 200, DownloadRequestBuilder::failure("", "3008", "", request).dump() };
             return m_pages.parseDownload(choice, cookies, token);
         },
-        deliverRequest, tooSlowDownload(choice), tellWaitingForServer);
+        deliverRequest, tooSlowDownload(choice), tellWaitingForServer, verdictFor(choice));
 }
 
 int ParseService::parseUrl(const ParseUrlRequest &request)
@@ -211,7 +222,7 @@ int ParseService::parseUrl(const ParseUrlRequest &request)
             const SharedReads::Fresh fresh(retry);
             return m_pages.parseDownload(choice, cookies, token);
         },
-        deliverRequest, tooSlowDownload(choice), tellWaitingForServer);
+        deliverRequest, tooSlowDownload(choice), tellWaitingForServer, verdictFor(choice));
 }
 
 int ParseService::search(const std::string &url, const std::string &cookies)

@@ -74,7 +74,11 @@ public:
 private:
     // `link`: what the job reads, by whose site the pool shares its workers; "" for work without network.
     int submit(RequestPool::Lane lane, const std::string &link, RequestPool::Job job, RequestPool::Deliver deliver,
-               RequestReply timeoutReply, RequestPool::Notice waitsOnSite = RequestPool::Notice());
+               RequestReply timeoutReply, RequestPool::Notice waitsOnSite = RequestPool::Notice(),
+               RequestPool::Verdict verdict = RequestPool::Verdict());
+    // A download parse's answer that ends its row with `code`: a result code, which the program does not wait out.
+    static RequestReply verdictOf(const DownloadChoice &choice, const std::string &code);
+    static RequestPool::Verdict verdictFor(const DownloadChoice &choice);
     // Finds yt-dlp, writes the driver and "version3.json", then reports the sign-in table once.
     void prepare(const std::string &root, const std::string &programFolder);
     // Checks for yt-dlp updates once a day and rolls back a failing one, until shutdown.

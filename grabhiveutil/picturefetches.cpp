@@ -179,7 +179,8 @@ int PictureFetches::fetchInto(int knocker, const std::string &url, const std::st
         code = TextFile::writeWhole(target, fetched.body) ? 200 : DiskFull::writeFailureCode(errno);
     if (RetryPolicy::isWaitedOut(code)) {
         const SiteTurns::Clock::time_point now = SiteTurns::Clock::now();
-        m_sites.troubled(knocker, url, code, now, now + std::max(delays.longest(), std::chrono::seconds(0)));
+        m_sites.troubled(knocker, url, code, now, now + std::max(delays.longest(), std::chrono::seconds(0)),
+                         delays.longest());
     }
     m_sites.leave(knocker);
     return code;

@@ -65,7 +65,7 @@ std::string RequestPool::siteOf(const std::string &link)
 }
 
 void RequestPool::submit(int id, Lane lane, const std::string &link, Job job, Deliver deliver,
-                         RequestReply timeoutReply, Notice waitsOnSite)
+                         RequestReply timeoutReply, Notice waitsOnSite, Verdict verdict)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_stopped)
@@ -88,6 +88,7 @@ void RequestPool::submit(int id, Lane lane, const std::string &link, Job job, De
     entry.deliver = std::move(deliver);
     entry.timeoutReply = std::move(timeoutReply);
     entry.waitsOnSite = std::move(waitsOnSite);
+    entry.verdict = std::move(verdict);
     Entry &added = m_entries[id] = std::move(entry);
     // The site answered other work while this link waited for its next try.
     if (added.retried && m_failedLinks[link].siteAnswered)
@@ -221,7 +222,7 @@ void RequestPool::settleTurn(int id, const Entry &entry, bool passingFailure, in
     // A job that ran past the bound is answered for: its site kept it waiting.
     if (passingFailure)
         m_turns->troubled(id, entry.link, RetryPolicy::isWaitedOut(code) ? code : kTimedOut, now,
-                          now + std::max(serverDelay, std::chrono::seconds(0)));
+                          now + std::max(serverDelay, std::chrono::seconds(0)), serverDelay);
     else
         m_turns->served(entry.link);
     m_turns->leave(id);
@@ -418,8 +419,11 @@ void RequestPool::answer(int id, RequestReply reply, bool passingFailure, bool t
     const auto it = m_entries.find(id);
     if (it == m_entries.end())
         return;
-    remember(it->second.link, reply, passingFailure, it->second.startedAt, Clock::now());
+    const Clock::time_point now = Clock::now();
+    remember(it->second.link, reply, passingFailure, it->second.startedAt, now);
     settleTurn(id, it->second, passingFailure, reply.http, serverDelay);
+    if (passingFailure && it->second.verdict && NetworkWait::outlasts(serverDelay, now, rowWaitEnds(it->second, now)))
+        reply = it->second.verdict(reply.http);
     Deliver deliver = std::move(it->second.deliver);
     const uint32_t generation = it->second.generation;
     const std::string site = it->second.site;
@@ -451,16 +455,31 @@ RequestPool::Clock::time_point RequestPool::waitEnds(const Entry &entry) const
     return found == m_failedLinks.end() ? Clock::time_point::max() : found->second.since + m_failureWindow;
 }
 
+RequestPool::Clock::time_point RequestPool::rowWaitEnds(const Entry &entry, Clock::time_point now) const
+{
+    const auto found = m_failedLinks.find(entry.link);
+    return (found == m_failedLinks.end() ? now : found->second.since) + NetworkWait::window();
+}
+
+bool RequestPool::isOutlasted(const Entry &entry, Clock::time_point now, int *code) const
+{
+    if (entry.started || !entry.verdict || !m_turns || entry.site.empty() || !m_turns->isTroubled(entry.link, code))
+        return false;
+    return NetworkWait::outlasts(m_turns->namedDelay(entry.link, now), now, rowWaitEnds(entry, now));
+}
+
 void RequestPool::endTriesPastTheirWait(Clock::time_point now)
 {
-    std::vector<int> ended;
+    std::vector<std::pair<int, RequestReply>> ended;
     for (const auto &[id, entry] : m_entries) {
+        int code = 0;
         if (waitEnds(entry) <= now)
-            ended.push_back(id);
+            ended.emplace_back(id, m_failedLinks[entry.link].reply);
+        else if (isOutlasted(entry, now, &code))
+            ended.emplace_back(id, entry.verdict(code));
     }
-    for (const int id : ended) {
+    for (auto &[id, reply] : ended) {
         const auto it = m_entries.find(id);
-        RequestReply reply = m_failedLinks[it->second.link].reply;
         Deliver deliver = std::move(it->second.deliver);
         const uint32_t generation = it->second.generation;
         const std::string site = it->second.site;

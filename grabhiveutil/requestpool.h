@@ -56,6 +56,8 @@ public:
     using Deliver = std::function<void(const Callbacks &, int id, const RequestReply &)>;
     // `waits`: the job waits on a site that does not answer, or, false, no longer does.
     using Notice = std::function<void(const Callbacks &, int id, bool waits)>;
+    // A row's answer that ends its wait for its site, with the site's `code`: the program asks no more.
+    using Verdict = std::function<RequestReply(int code)>;
     using Clock = std::chrono::steady_clock;
 
     // A parse usually ends within a few seconds (yt-dlp starting included); one still running at `stallMark` waits on
@@ -77,9 +79,10 @@ public:
 
     // `link`: the address the job reads, "" for work without network. `timeoutReply` answers the id when its job
     // runs longer than the bound; the job is then cancelled. `waitsOnSite`, when given, is reported once before the
-    // answer if the job waits on a site that does not answer.
+    // answer if the job waits on a site that does not answer. `verdict`, when given, answers the id when its site
+    // named a delay (Retry-After) that outlasts what is left of the row's wait.
     void submit(int id, Lane lane, const std::string &link, Job job, Deliver deliver, RequestReply timeoutReply,
-                Notice waitsOnSite = Notice());
+                Notice waitsOnSite = Notice(), Verdict verdict = Verdict());
     // Drops the id's job without an answer; false for an id the pool does not hold.
     bool cancel(int id);
     // Drops every queued or running job of the lane without answers.
@@ -112,6 +115,7 @@ private:
         Deliver deliver;
         RequestReply timeoutReply;
         Notice waitsOnSite;
+        Verdict verdict;
         uint64_t ask = 0;
         bool told = false;
         // The job's row may say that it waits on its site: told so, or asked again after a passing failure.
@@ -169,8 +173,14 @@ private:
                   Clock::time_point now);
     // When the queued entry, a row's try after a passing failure, is past its link's wait (max: never).
     Clock::time_point waitEnds(const Entry &entry) const;
+    // When the wait of the entry's row ends: its link's wait counts from the request that began its trouble, a fresh
+    // link's from `now`.
+    Clock::time_point rowWaitEnds(const Entry &entry, Clock::time_point now) const;
+    // Whether the queued entry's site named a delay that outlasts its row's wait; `*code`: the site's last answer.
+    bool isOutlasted(const Entry &entry, Clock::time_point now, int *code) const;
     // A row's try that waited in the queue until its link's wait was over ends with the link's last failure, without a
-    // request: the row asks no more after its wait. Under the lock.
+    // request: the row asks no more after its wait. One whose site named a delay past that wait ends at once with its
+    // verdict. Under the lock.
     void endTriesPastTheirWait(Clock::time_point now);
     void postFinal(int id, uint32_t generation, Deliver deliver, RequestReply reply);
     void forgetOldFailures(Clock::time_point now);

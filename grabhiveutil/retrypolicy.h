@@ -10,8 +10,8 @@ class RetryPolicy final
 {
 public:
     static constexpr int kMaxRetries = 3;
-    // The longest a server's Retry-After is followed: a larger one is taken as this.
-    static constexpr std::chrono::seconds kLongestServerDelay { 120 };
+    // The longest a server's Retry-After is read as: far past any wait's window, far within the clocks' range.
+    static constexpr std::chrono::seconds kLongestServerDelay { 366 * 24 * 3600 };
 
     // The host could not be reached: no name, no connection, a failed handshake, a reset or a time-out.
     static bool isTransportError(int code);

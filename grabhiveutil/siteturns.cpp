@@ -35,7 +35,8 @@ bool SiteTurns::mayKnock(int id, const std::string &link, Clock::time_point now,
     return false;
 }
 
-void SiteTurns::troubled(int id, const std::string &link, int code, Clock::time_point now, Clock::time_point next)
+void SiteTurns::troubled(int id, const std::string &link, int code, Clock::time_point now, Clock::time_point next,
+                         std::chrono::seconds named)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     Site &site = touch(link);
@@ -46,8 +47,19 @@ void SiteTurns::troubled(int id, const std::string &link, int code, Clock::time_
         passTurn(site);
     site.code = code;
     site.delay = std::max(next - now, Clock::duration::zero());
-    site.notBefore = std::max({ site.notBefore, next, now + m_wait.interval(++site.rounds) });
+    if (named.count() >= 0)
+        site.namedUntil = std::max(site.namedUntil, now + named);
+    site.notBefore = std::max({ site.notBefore, next, site.namedUntil, now + m_wait.interval(++site.rounds) });
     forgetIdle();
+}
+
+std::chrono::seconds SiteTurns::namedDelay(const std::string &link, Clock::time_point now) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_sites.find(RequestPool::siteOf(link));
+    if (found == m_sites.end() || found->second.namedUntil <= now)
+        return std::chrono::seconds(-1);
+    return std::chrono::duration_cast<std::chrono::seconds>(found->second.namedUntil - now);
 }
 
 void SiteTurns::cutShort(int id, const std::string &link, Clock::time_point now)

@@ -27,8 +27,12 @@ public:
     // answered last (an HTTP status or a transport code).
     bool mayKnock(int id, const std::string &link, Clock::time_point now, int *code);
     // The site of `link` turned task `id` away with `code` (a busy answer, no answer, a drip, a closed connection)
-    // and asked for no knock before `next`: the next task in turn knocks then.
-    void troubled(int id, const std::string &link, int code, Clock::time_point now, Clock::time_point next);
+    // and asked for no knock before `next`: the next task in turn knocks then. `named`: the delay the site named
+    // (Retry-After; -1: none), which no knock comes within, whatever turns away after it.
+    void troubled(int id, const std::string &link, int code, Clock::time_point now, Clock::time_point next,
+                  std::chrono::seconds named = std::chrono::seconds(-1));
+    // What is left of the delay the site of `link` named, in whole seconds; -1 when none is left.
+    std::chrono::seconds namedDelay(const std::string &link, Clock::time_point now) const;
     // Task `id` holds a request to the site of `link` that has gone unanswered (`code`) for a while: the site counts
     // as in trouble and that request as its knock, so its other tasks wait without one of their own.
     void knocking(int id, const std::string &link, int code);
@@ -67,6 +71,7 @@ private:
         int rounds = 0;
         Clock::time_point notBefore {};
         Clock::duration delay {}; // what the site asked for last
+        Clock::time_point namedUntil {}; // the end of the longest delay it named
         uint64_t lastTouched = 0; // when a task last knocked, waited or was turned away, in m_touches
         std::deque<Waiter> line; // by when the site turned their links away, fresh links (0) first
         std::unordered_map<std::size_t, uint64_t> turnedAway; // link hash -> m_turnsAway when it was last

@@ -498,8 +498,8 @@ bool StreamTask::scheduleRetry(Fetch &fetch, int *failure)
     bool tell = false;
     const bool waits = m_networkWait.scheduleTry(now, m_failures, fetch.serverDelay, cause, &fetch.retryAt, &tell);
     m_waitCode = *failure;
-    if (waits && NetworkWait::isServers(cause))
-        m_environment.sites.troubled(id(), fetch.url, *failure, now, fetch.retryAt);
+    if (NetworkWait::isServers(cause) && (waits || fetch.serverDelay.count() >= 0))
+        m_environment.sites.troubled(id(), fetch.url, *failure, now, waits ? fetch.retryAt : now, fetch.serverDelay);
     m_causeTeller.tell(m_events, cause, *failure, fetch.url, m_environment.network.proxy().isSet());
     if (waits && !holdsSlot())
         slotChanged();

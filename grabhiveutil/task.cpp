@@ -100,12 +100,15 @@ bool Task::waitForSite(NetworkWait &wait, CauseTeller &teller, int siteCode, Clo
 {
     Clock::time_point next {};
     bool tell = false;
-    // The site's trouble is the server's: busy, silent, or slow when its last answer was (kTooSlowCode).
+    // The site's trouble is the server's: busy, silent, or slow when its last answer was (kTooSlowCode). A delay it
+    // named that outlasts this wait ends the wait now: its turn would come too late.
     const NetworkWait::Cause cause = NetworkWait::causeOf(siteCode, true);
-    if (!wait.scheduleTry(now, RetryPolicy::kMaxRetries + 1, std::chrono::seconds(-1), cause, &next, &tell))
+    const std::string &link = m_plan.parts.front().url;
+    const std::chrono::seconds named = m_environment.sites.namedDelay(link, now);
+    if (!wait.scheduleTry(now, RetryPolicy::kMaxRetries + 1, named, cause, &next, &tell))
         return false;
     if (tell) {
-        teller.tell(m_events, cause, siteCode, m_plan.parts.front().url, m_environment.network.proxy().isSet());
+        teller.tell(m_events, cause, siteCode, link, m_environment.network.proxy().isSet());
         slotChanged();
     }
     return true;

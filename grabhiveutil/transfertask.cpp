@@ -991,8 +991,9 @@ bool TransferTask::waitItOut(Segment &segment, const std::string &link, int *fai
         = m_networkWait.scheduleTry(now, segment.retries, segment.serverDelay, cause, &segment.retryAt, &tell);
     m_waitCode = code;
     m_onTrial = false;
-    if (waits && NetworkWait::isServers(cause))
-        m_environment.sites.troubled(id(), link, code, now, segment.retryAt);
+    // A delay the site named that outlasts the wait ends it, and holds the site's other rows as well.
+    if (NetworkWait::isServers(cause) && (waits || segment.serverDelay.count() >= 0))
+        m_environment.sites.troubled(id(), link, code, now, waits ? segment.retryAt : now, segment.serverDelay);
     m_causeTeller.tell(m_events, cause, code, segment.failedUrl, isThroughProxy());
     m_stallTold = false;
     if (waits && !holdsSlot())

@@ -2946,6 +2946,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>The site is busy.</source>
         <translation>Die Website ist ausgelastet.</translation>
     </message>
+    <message>
+        <source>The site could not be reached.</source>
+        <translation>Die Website ist nicht erreichbar.</translation>
+    </message>
 </context>
 <context>
     <name>ParseWindow</name>

@@ -2926,6 +2926,10 @@ QPushButton:pressed{background:#ff0000;}</source>
         <source>The site is busy.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The site could not be reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ParseWindow</name>

@@ -2946,6 +2946,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>The site is busy.</source>
         <translation>El sitio está saturado.</translation>
     </message>
+    <message>
+        <source>The site could not be reached.</source>
+        <translation>No se pudo acceder al sitio.</translation>
+    </message>
 </context>
 <context>
     <name>ParseWindow</name>

@@ -2946,6 +2946,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>The site is busy.</source>
         <translation>Le site est surchargé.</translation>
     </message>
+    <message>
+        <source>The site could not be reached.</source>
+        <translation>Impossible de joindre le site.</translation>
+    </message>
 </context>
 <context>
     <name>ParseWindow</name>

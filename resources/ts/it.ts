@@ -2946,6 +2946,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>The site is busy.</source>
         <translation>Il sito è sovraccarico.</translation>
     </message>
+    <message>
+        <source>The site could not be reached.</source>
+        <translation>Impossibile raggiungere il sito.</translation>
+    </message>
 </context>
 <context>
     <name>ParseWindow</name>

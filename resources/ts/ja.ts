@@ -2939,6 +2939,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>The site is busy.</source>
         <translation>サイトが混み合っています。</translation>
     </message>
+    <message>
+        <source>The site could not be reached.</source>
+        <translation>サイトに接続できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>ParseWindow</name>

@@ -2939,6 +2939,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>The site is busy.</source>
         <translation>사이트가 혼잡합니다.</translation>
     </message>
+    <message>
+        <source>The site could not be reached.</source>
+        <translation>사이트에 연결할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ParseWindow</name>

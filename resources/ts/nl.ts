@@ -2946,6 +2946,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>The site is busy.</source>
         <translation>De site is overbelast.</translation>
     </message>
+    <message>
+        <source>The site could not be reached.</source>
+        <translation>De website is niet bereikbaar.</translation>
+    </message>
 </context>
 <context>
     <name>ParseWindow</name>

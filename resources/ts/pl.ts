@@ -2953,6 +2953,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>The site is busy.</source>
         <translation>Witryna jest przeciążona.</translation>
     </message>
+    <message>
+        <source>The site could not be reached.</source>
+        <translation>Nie można połączyć się z witryną.</translation>
+    </message>
 </context>
 <context>
     <name>ParseWindow</name>

@@ -2946,6 +2946,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>The site is busy.</source>
         <translation>O site está sobrecarregado.</translation>
     </message>
+    <message>
+        <source>The site could not be reached.</source>
+        <translation>Não foi possível acessar o site.</translation>
+    </message>
 </context>
 <context>
     <name>ParseWindow</name>

@@ -2946,6 +2946,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>The site is busy.</source>
         <translation>Webbplatsen är överbelastad.</translation>
     </message>
+    <message>
+        <source>The site could not be reached.</source>
+        <translation>Det gick inte att nå webbplatsen.</translation>
+    </message>
 </context>
 <context>
     <name>ParseWindow</name>

@@ -2939,6 +2939,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>The site is busy.</source>
         <translation>网站繁忙。</translation>
     </message>
+    <message>
+        <source>The site could not be reached.</source>
+        <translation>无法访问该网站。</translation>
+    </message>
 </context>
 <context>
     <name>ParseWindow</name>

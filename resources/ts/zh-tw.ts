@@ -2939,6 +2939,10 @@ QPushButton:pressed{background:#ff0000;}</translation>
         <source>The site is busy.</source>
         <translation>網站忙碌中。</translation>
     </message>
+    <message>
+        <source>The site could not be reached.</source>
+        <translation>無法連線到該網站。</translation>
+    </message>
 </context>
 <context>
     <name>ParseWindow</name>

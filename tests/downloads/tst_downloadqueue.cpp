@@ -55,6 +55,7 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+#include <atomic>
 #include <cmath>
 #include <memory>
 
@@ -179,6 +180,8 @@ private slots:
     void troubledServersGiveTheirTaskToTheNextLink_data();
     void troubledServersGiveTheirTaskToTheNextLink();
     void aRowWaitingForItsSitePausesStartsAndRetriesOnItsOwn();
+    void aRowWhoseSiteNamedADelayPastItsWaitEndsAtOnce_data();
+    void aRowWhoseSiteNamedADelayPastItsWaitEndsAtOnce();
     void aBusySitesStreamWaitsLikeItsFiles_data();
     void aBusySitesStreamWaitsLikeItsFiles();
     void aRowTellsTheBytesItHolds_data();
@@ -397,8 +400,8 @@ void TestDownloadQueue::theProxyIsNamedWhenItIsTheCause_data()
     // No proxy any more: a stored failure is told by the code within.
     QTest::newRow("proxy since removed") << QString() << failed << 1007 << "Error Code(1007): COULDNT CONNECT"
                                          << "Report";
-    QTest::newRow("a site's refusal stays the site's") << local << failed << 7 << "Error Code(7): COULDNT CONNECT"
-                                                       << "Report";
+    QTest::newRow("a site's refusal stays the site's") << local << failed << 7 << "The site could not be reached."
+                                                       << "Retry";
     QTest::newRow("a site's busy answer stays the site's")
         << local << (DataManage::ProgressDownloading | DataManage::ProgressWaitingServer) << 200
         << "Waiting for the server" << QString();
@@ -1234,6 +1237,63 @@ void TestDownloadQueue::aRowWaitingForItsSitePausesStartsAndRetriesOnItsOwn()
         if (log->at(i).method == "HEAD" && log->at(i).at >= kOpeningMs)
             QVERIFY2(log->at(i).at >= log->at(i - 1).at + kAskedMs - 100, qPrintable(text.join(QLatin1Char(' '))));
     }
+}
+
+// A site that names a delay longer than what is left of a row's wait (30 s here) ends the row at once, in the
+// program's words with Retry, after its one answer: the row does not wait for a turn that would come too late. Its
+// Retry within the delay ends the same way, without a request.
+void TestDownloadQueue::aRowWhoseSiteNamedADelayPastItsWaitEndsAtOnce_data()
+{
+    QTest::addColumn<QByteArray>("retryAfter");
+    QTest::newRow("an hour") << QByteArray("3600");
+    QTest::newRow("a date an hour away") << QByteArray("an hour away");
+}
+
+void TestDownloadQueue::aRowWhoseSiteNamedADelayPastItsWaitEndsAtOnce()
+{
+    QFETCH(QByteArray, retryAfter);
+    TestHttpServer site;
+    QVERIFY(site.isListening());
+    const auto asked = std::make_shared<std::atomic<int>>(0);
+    site.routeOthers([asked, retryAfter](const TestHttpServer::Request &) {
+        ++*asked;
+        return TestHttpServer::Response::failing("429").withHeader("Retry-After",
+                                                                   TestHttpServer::Response::retryAfter(retryAfter));
+    });
+    DataManage *manager = DataManage::instance();
+    const LibraryItemPtr item
+        = m_harness.insertItem(QStringLiteral("Named"), LibraryItem::KindMusic, QStringLiteral("mp3"), QString(),
+                               site.url(QStringLiteral("/song.m4a")).toString());
+    const auto removeRow = qScopeGuard([manager, item] { manager->removeItem(item); });
+    manager->requestParse(item);
+    const auto rowOf = [this, item]() -> DownloadingOperateWd * {
+        for (int index = 0; index < m_page->entryCount(); ++index) {
+            DownloadingOperateWd *row = rowAt(m_page.get(), index);
+            if (row && row->fileId() == item->fileId)
+                return row;
+        }
+        return nullptr;
+    };
+    const auto statusOf = [&rowOf] {
+        DownloadingOperateWd *row = rowOf();
+        return row ? row->findChild<QLabel *>(QStringLiteral("downloadingStatus"))
+                         ->text()
+                         .remove(QRegularExpression(QStringLiteral("<[^>]*>")))
+                         .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+                   : QString();
+    };
+    const QString busy = QStringLiteral("The site is busy. Retry >");
+    QElapsedTimer clock;
+    clock.start();
+    QTRY_COMPARE_WITH_TIMEOUT(statusOf(), busy, 10000);
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(asked->load(), 1);
+    TRY_COMPARE_AND_HOLD(item->progressState(), int(DataManage::ProgressFailed), 1500);
+
+    QTest::mouseClick(rowOf()->findChild<StdLabel *>(QStringLiteral("downloadingStatus")), Qt::LeftButton);
+    QTRY_VERIFY(item->progressState() != int(DataManage::ProgressFailed));
+    QTRY_COMPARE(statusOf(), busy);
+    QCOMPARE(asked->load(), 1);
 }
 
 // A stream whose segments a busy site answers 429 (Retry-After: 1) waits for the site as a file of the site does: its

@@ -376,6 +376,9 @@ void TestDownloadRow::errorLines_data()
     QTest::newRow("35 retries") << 35 << "Retry" << false << true << "Error: 35";
     // As the search page and Browse tell the same failures.
     QTest::newRow("time-out retries") << 28 << "Retry" << false << true << "The site did not answer in time.";
+    // A site that could not be reached: its name did not resolve, or its connection failed or was refused.
+    QTest::newRow("unknown host retries") << 6 << "Retry" << false << true << "The site could not be reached.";
+    QTest::newRow("refused connection retries") << 7 << "Retry" << false << true << "The site could not be reached.";
     QTest::newRow("reset retries") << 56 << "Retry" << false << true << "The server closed the connection";
     // A download whose server sent, but too slowly through the whole wait.
     QTest::newRow("too slow retries") << 3013 << "Retry" << false << true << "The site answers too slowly.";

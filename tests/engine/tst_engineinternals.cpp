@@ -8,12 +8,14 @@
 #include "loopbackrelay.h"
 #include "mediaformats.h"
 #include "mediaprocess.h"
+#include "networkwait.h"
 #include "parseservice.h"
 #include "proxycheck.h"
 #include "reporter.h"
 #include "requestpool.h"
 #include "patience.h"
 #include "resumerecord.h"
+#include "retrypolicy.h"
 #include "sharedreads.h"
 #include "siteturns.h"
 #include "speedmeter.h"
@@ -37,6 +39,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <ctime>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -400,6 +403,80 @@ private slots:
         // Its trouble ends when it serves.
         turns.served(link(sites));
         QVERIFY(turns.mayKnock(2001, link(sites), Clock::now(), &code));
+    }
+
+    // A Retry-After is read whole, as seconds or as an HTTP date, and held within the clocks' range however large;
+    // a value that cannot be read names no delay.
+    void retryAfterIsReadWhole_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<qint64>("seconds"); // -1: none
+        const qint64 longest = RetryPolicy::kLongestServerDelay.count();
+        QTest::newRow("5") << QByteArray("5") << qint64(5);
+        QTest::newRow("an hour") << QByteArray("3600") << qint64(3600);
+        QTest::newRow("spaces around") << QByteArray("  120 ") << qint64(120);
+        QTest::newRow("a day") << QByteArray("86400") << qint64(86400);
+        QTest::newRow("past the longest") << QByteArray::number(longest + 1) << longest;
+        QTest::newRow("far past the clocks") << QByteArray("999999999999999999999999") << longest;
+        QTest::newRow("a date an hour away") << QByteArray("an hour away") << qint64(3600);
+        QTest::newRow("a date gone by") << QByteArray("Wed, 21 Oct 2015 07:28:00 GMT") << qint64(0);
+        QTest::newRow("words") << QByteArray("soon") << qint64(-1);
+        QTest::newRow("a number and words") << QByteArray("5seconds") << qint64(-1);
+        QTest::newRow("negative") << QByteArray("-5") << qint64(-1);
+        QTest::newRow("empty") << QByteArray("") << qint64(-1);
+    }
+
+    void retryAfterIsReadWhole()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(qint64, seconds);
+        const std::string text = TestHttpServer::Response::retryAfter(value).toStdString();
+        const qint64 read = RetryPolicy::serverDelay(text, static_cast<long long>(std::time(nullptr))).count();
+        // A date is read against the clock a moment after it was written.
+        QVERIFY2(read <= seconds && read >= seconds - (seconds > 0 ? 1 : 0), qPrintable(QString::number(read)));
+    }
+
+    // A delay the site named is kept whole by its site's turns, whichever task knocks next, and a wait asked for a
+    // try past its end by such a delay ends at once; one that fits the wait has its try no sooner than the delay,
+    // at the wait's end at the latest.
+    void aNamedDelayHoldsTheSiteAndEndsTheWaitsItOutlasts_data()
+    {
+        QTest::addColumn<qint64>("namedMs");
+        QTest::addColumn<bool>("waits");
+        const qint64 window = NetworkWait::window().count();
+        QTest::newRow("5 s") << qint64(5000) << true;
+        QTest::newRow("the whole window") << window << true;
+        QTest::newRow("a second past it") << window + 1000 << false;
+        QTest::newRow("an hour") << qint64(3600000) << false;
+        QTest::newRow("the longest") << qint64(std::chrono::milliseconds(RetryPolicy::kLongestServerDelay).count())
+                                     << false;
+    }
+
+    void aNamedDelayHoldsTheSiteAndEndsTheWaitsItOutlasts()
+    {
+        QFETCH(qint64, namedMs);
+        QFETCH(bool, waits);
+        using Clock = SiteTurns::Clock;
+        const Clock::time_point now = Clock::now();
+        const std::chrono::milliseconds named(namedMs);
+        NetworkWait wait;
+        QVERIFY(wait.begin(now));
+        Clock::time_point at {};
+        QCOMPARE(wait.nextTry(now, 1, &at, named), waits);
+        if (waits)
+            QVERIFY(at >= now + named && at <= now + NetworkWait::window());
+
+        // The task turned away leaves; the next one may not knock within the delay, and learns what is left of it.
+        SiteTurns turns;
+        turns.troubled(1, songLink(1), 429, now, now, std::chrono::duration_cast<std::chrono::seconds>(named));
+        turns.leave(1);
+        int code = 0;
+        QVERIFY(!turns.mayKnock(2, songLink(2), now + named - std::chrono::milliseconds(1), &code));
+        QCOMPARE(code, 429);
+        QCOMPARE(turns.namedDelay(songLink(2), now + std::chrono::seconds(1)).count(),
+                 std::chrono::duration_cast<std::chrono::seconds>(named).count() - 1);
+        QVERIFY(turns.mayKnock(2, songLink(2), now + named + std::chrono::minutes(1), &code));
+        QCOMPARE(turns.namedDelay(songLink(2), now + named).count(), -1);
     }
 
     // A site's turn reaches every task whose link it has not turned away yet before any it has, in the order they

@@ -5,6 +5,7 @@
 #include "enginelibrary.h"
 #include "loginrules.h"
 #include "memoryprobes.h"
+#include "nameddelays.h"
 #include "patience.h"
 #include "replyfailure.h"
 #include "searchreplybuilder.h"
@@ -2197,6 +2198,82 @@ private slots:
                                     .array();
         QCOMPARE(kept.at(0).toString(), QString(66, QChar(0x20AC)));
         m_engine->eraseAssociateHistory(kept.at(0).toString().toUtf8().constData());
+    }
+
+    // A row's parse of a site that named a delay (Retry-After) asks it no sooner than that delay, and a delay longer
+    // than what is left of the row's wait ends the row at once, without a request in between: its answer is then a
+    // result code (the site's status), which the program does not wait out. A value that cannot be read names none.
+    void aDelayTheSiteNamedIsKeptOrEndsARowsParse_data() { addNamedDelayRows(); }
+
+    void aDelayTheSiteNamedIsKeptOrEndsARowsParse()
+    {
+        QFETCH(QByteArray, retryAfter);
+        QFETCH(int, namedMs);
+        QFETCH(bool, endsAtOnce);
+        const auto restart = [this] {
+            m_engine.reset();
+            EngineEvents::instance().clear();
+            m_engine = std::make_unique<EngineLibrary>();
+            QVERIFY(m_engine->isLoaded());
+            m_engine->checkUpdateYoutbueDl((dataFolder() + "\"x").toLocal8Bit().constData());
+        };
+        const auto restore = qScopeGuard([&restart] {
+            qunsetenv("GRABHIVE_TEST_NETWORK_WAIT");
+            restart();
+        });
+        qputenv("GRABHIVE_TEST_NETWORK_WAIT", QByteArray::number(kNamedDelayWindowMs) + ",300");
+        restart();
+        TestHttpServer site;
+        struct Log
+        {
+            QMutex mutex;
+            QElapsedTimer clock;
+            QList<qint64> asked;
+        };
+        const auto log = std::make_shared<Log>();
+        log->clock.start();
+        site.routeOthers([=](const TestHttpServer::Request &) {
+            QMutexLocker locker(&log->mutex);
+            log->asked << log->clock.elapsed();
+            return TestHttpServer::Response::failing("429").withHeader(
+                "Retry-After", TestHttpServer::Response::retryAfter(retryAfter));
+        });
+        const auto asked = [log] {
+            QMutexLocker locker(&log->mutex);
+            return log->asked;
+        };
+        // The program's verdict: a result code in place of the site's passing status.
+        const auto verdictOf = [](const EngineEvent &reply) {
+            return objectOf(reply.text)["downloadInfo"].toObject()["code"].toObject()["error"].toString();
+        };
+        const QString link = site.baseUrl() + "/song.m4a";
+        const EngineEvent first = waitReply(askDownload(1, link, 720, "none", "81"), EngineEvent::RequestReply);
+        if (endsAtOnce) {
+            QCOMPARE(first.code, 200);
+            QCOMPARE(verdictOf(first), QString("429"));
+            // The row's Retry within the delay is answered so too, without a request.
+            const EngineEvent again
+                = waitReply(askDownload(1, link, 720, "none", "81", true), EngineEvent::RequestReply);
+            QCOMPARE(again.code, 200);
+            QCOMPARE(verdictOf(again), QString("429"));
+            QCOMPARE(asked().size(), 1);
+            QVERIFY2(log->clock.elapsed() - asked().first() < 3000, qPrintable(QString::number(log->clock.elapsed())));
+            return;
+        }
+        QCOMPARE(first.code, 429);
+        // Asked again at once, as the program's wait does: the try waits for the site's turn.
+        const EngineEvent second = waitReply(askDownload(1, link, 720, "none", "81", true), EngineEvent::RequestReply);
+        const QList<qint64> times = asked();
+        qInfo() << "asked at" << times << "ms";
+        QCOMPARE(times.size(), 2);
+        QVERIFY2(times.at(1) - times.at(0) >= namedMs, qPrintable(QString::number(times.at(1) - times.at(0))));
+        // A delay named again past what is left of the wait ends it; none named leaves it to the program's wait.
+        if (namedMs < 0) {
+            QCOMPARE(second.code, 429);
+        } else {
+            QCOMPARE(second.code, 200);
+            QCOMPARE(verdictOf(second), QString("429"));
+        }
     }
 
     void classifiers_data()

@@ -1,3 +1,4 @@
+#include "nameddelays.h"
 #include "transferfixture.h"
 
 class TestEngineSiteTrouble : public TransferFixture
@@ -911,6 +912,69 @@ private slots:
         qInfo() << "the next request came" << gap << "ms after the dropped knock";
         QVERIFY2(gap >= gapMs, qPrintable(QString::number(gap)));
         QVERIFY(rows.at(next.second) != knocker);
+    }
+
+    // A site is never asked sooner than the delay it named (Retry-After), and a delay longer than what is left of a
+    // row's wait ends the wait at once, without a request in between: the row fails with the site's status, and the
+    // site's other rows, waiting in its line, end with it. A value that cannot be read names no delay: the rows wait
+    // their window at the wait's own pace.
+    void aDelayTheSiteNamedIsKeptOrEndsTheWait_data() { addNamedDelayRows(); }
+
+    void aDelayTheSiteNamedIsKeptOrEndsTheWait()
+    {
+        QFETCH(QByteArray, retryAfter);
+        QFETCH(int, namedMs);
+        QFETCH(bool, endsAtOnce);
+        constexpr int kWindowMs = kNamedDelayWindowMs;
+        restartWithNetworkWait(kWindowMs, 300);
+        m_engine->setDownloadTask(1);
+        TestHttpServer site;
+        struct Log
+        {
+            QMutex mutex;
+            QElapsedTimer clock;
+            QList<qint64> asked;
+        };
+        const auto log = std::make_shared<Log>();
+        log->clock.start();
+        site.route("/song", [=](const TestHttpServer::Request &) {
+            QMutexLocker locker(&log->mutex);
+            log->asked << log->clock.elapsed();
+            return TestHttpServer::Response::failing("429").withHeader(
+                "Retry-After", TestHttpServer::Response::retryAfter(retryAfter));
+        });
+        const auto asked = [log] {
+            QMutexLocker locker(&log->mutex);
+            return log->asked;
+        };
+        QList<int> rows;
+        for (int i = 0; i < 2; ++i)
+            rows << downloadRow("file", site.baseUrl() + "/song?n=" + QString::number(i),
+                                QStringLiteral("named%1").arg(i));
+        for (const int id : rows) {
+            QVERIFY(EngineEvents::instance().waitForEnd(id, kWindowMs + kEnd));
+            const QList<EngineEvent> events = EngineEvents::instance().of(id);
+            QCOMPARE(events.last().code, 64);
+            QCOMPARE(events.at(events.size() - 2).kind, EngineEvent::Begin);
+            QCOMPARE(events.at(events.size() - 2).code, 429);
+        }
+        const qint64 ended = log->clock.elapsed();
+        QTest::qWait(1000);
+        const QList<qint64> times = asked();
+        qInfo() << "asked at" << times << "ms; the rows ended at" << ended << "ms";
+        QVERIFY(!times.isEmpty());
+        if (endsAtOnce) {
+            QCOMPARE(times.size(), 1);
+            QVERIFY2(ended - times.first() < 3000, qPrintable(QString::number(ended - times.first())));
+            return;
+        }
+        QVERIFY2(times.size() >= (namedMs < 0 ? 3 : 2), qPrintable(QString::number(times.size())));
+        for (int i = 1; i < times.size(); ++i)
+            QVERIFY2(times.at(i) - times.at(i - 1) >= namedMs,
+                     qPrintable(QString::number(times.at(i) - times.at(i - 1))));
+        // A row that waits its window ends no sooner than its window allows.
+        if (namedMs < 0)
+            QVERIFY2(ended - times.first() >= kWindowMs - 500, qPrintable(QString::number(ended - times.first())));
     }
 };
 

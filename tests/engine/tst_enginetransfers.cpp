@@ -488,8 +488,13 @@ private slots:
         m_server->route("/file", patternFile(size, true));
         m_server->setDown(true);
         const QString path = target("never.jpg");
+        QElapsedTimer clock;
+        clock.start();
         const int id = m_engine->download(m_server->baseUrl() + "/file", path, false, flags);
         QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        // A refused connection is waited out for the whole window, then ends with its transport code.
+        if (waits)
+            QVERIFY2(clock.elapsed() >= 1500, qPrintable(QString::number(clock.elapsed())));
         const QList<EngineEvent> events = EngineEvents::instance().of(id);
         QCOMPARE(hasOperateState(events, id, kWaitingForNetwork), waits);
         QCOMPARE(events.size(), waits ? 3 : 2);

@@ -180,8 +180,15 @@ void ManagerHarness::onParseAnswer(int callbackId, int httpError, QString respon
     const QJsonObject answer = QJsonDocument::fromJson(response.toUtf8()).object();
     const QJsonObject info = answer.value(QStringLiteral("downloadInfo")).toObject();
     const int error = info.value(QStringLiteral("code")).toObject().value(QStringLiteral("error")).toString().toInt();
-    if (httpError != 200 || error != 0) {
-        manager->failItemByTaskId(callbackId, 0, httpError != 200 ? httpError : error);
+    if (httpError != 200) {
+        manager->failItemByTaskId(callbackId, 0, httpError);
+        return;
+    }
+    // As the program's answer handler: a result code is the engine's verdict on the row, never waited out.
+    if (error != 0) {
+        const int fileId = manager->findByEngineId(callbackId)->fileId;
+        manager->dropParseRequest(callbackId);
+        manager->failItem(fileId, error);
         return;
     }
     const LibraryItemPtr item = manager->getItem(answer.value(QStringLiteral("param")).toString().toInt(), true);

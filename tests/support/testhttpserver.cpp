@@ -1,7 +1,9 @@
 #include "testhttpserver.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QHostAddress>
+#include <QLocale>
 #include <QMetaObject>
 #include <QMutexLocker>
 #include <QPointer>
@@ -416,6 +418,15 @@ TestHttpServer::Response TestHttpServer::Response::text(const QByteArray &body, 
     response.body = body;
     response.withHeader("Content-Type", "text/plain");
     return response;
+}
+
+QByteArray TestHttpServer::Response::retryAfter(const QByteArray &named)
+{
+    if (named != "an hour away")
+        return named;
+    return QLocale::c()
+        .toString(QDateTime::currentDateTimeUtc().addSecs(3600), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'"))
+        .toLatin1();
 }
 
 TestHttpServer::Response TestHttpServer::Response::failing(const QByteArray &answer)

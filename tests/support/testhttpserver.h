@@ -56,6 +56,9 @@ public:
         // A site's failing answer by name, for the tables of roads x answers: "403", "404", "429", "503" (any
         // status), "silence" (the request is taken and never answered) or "reset" (RST when the request is in).
         static Response failing(const QByteArray &answer);
+        // A Retry-After value as a table names it: "an hour away" is the HTTP date an hour from now; any other
+        // value is sent as it stands.
+        static QByteArray retryAfter(const QByteArray &named);
         Response &withHeader(const QByteArray &name, const QByteArray &value);
     };
 
