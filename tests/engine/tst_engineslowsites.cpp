@@ -482,7 +482,7 @@ private slots:
     }
 
     // A row that waits for a site that drips tells the bytes its knocks bring, so the count it shows (and shows when
-    // paused) is what it holds, and tells the wait again after each such report, so its words stay.
+    // paused) is what it holds; those reports move nothing (speed 0), so the wait's words stay without being told again.
     void aDrippingRowTellsTheBytesItHolds()
     {
         restartWithNetworkWait(60000, 300);
@@ -504,7 +504,7 @@ private slots:
         QVERIFY(!progress.isEmpty());
         const qint64 told = progress.last().downloaded;
         const auto lastWord = std::find_if(events.crbegin(), events.crend(), [](const EngineEvent &each) {
-            return each.kind == EngineEvent::OperateState || each.kind == EngineEvent::Progress;
+            return each.kind == EngineEvent::OperateState || (each.kind == EngineEvent::Progress && each.speed > 0);
         });
         QVERIFY(lastWord != events.crend());
         QCOMPARE(lastWord->kind, EngineEvent::OperateState);
