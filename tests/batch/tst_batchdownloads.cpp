@@ -884,30 +884,35 @@ private slots:
     void aKnockCutShortByPauseAllKeepsTheSiteTurn_data()
     {
         QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("retryAfter"); // seconds
         QTest::addColumn<int>("answerMs"); // after the knock's request came in
         QTest::addColumn<int>("pauseAtMs"); // after the knock's request came in
         QTest::addColumn<int>("startAfterMs"); // after Pause All
         for (const QByteArray &answer : { QByteArray("429"), QByteArray("503") }) {
             for (const int pauseAt : { 100, 500, 900, 1300 })
-                QTest::newRow(answer + " paused at " + QByteArray::number(pauseAt) + " ms") << answer << 1000 << pauseAt
-                                                                                           << 2500;
-            QTest::newRow(answer + " answered at once, paused 0.8 s after, started 3 s later") << answer << 0 << 800
-                                                                                              << 3000;
+                QTest::newRow(answer + " paused at " + QByteArray::number(pauseAt) + " ms")
+                    << answer << 5 << 1000 << pauseAt << 2500;
+            QTest::newRow(answer + " answered at once, paused 0.8 s after, started 3 s later")
+                << answer << 5 << 0 << 800 << 3000;
+            // A delay shorter than the rows' window (4 s here), as in use, where the window is 10 minutes.
+            QTest::newRow(answer + " after 2 s, answered at once, paused 0.8 s after, started 1 s later")
+                << answer << 2 << 0 << 800 << 1000;
         }
     }
 
     void aKnockCutShortByPauseAllKeepsTheSiteTurn()
     {
         QFETCH(QByteArray, answer);
+        QFETCH(int, retryAfter);
         QFETCH(int, answerMs);
         QFETCH(int, pauseAtMs);
         QFETCH(int, startAfterMs);
         constexpr int kRows = 20;
-        constexpr qint64 kAskedMs = 5000;
+        const qint64 askedMs = retryAfter * 1000;
         constexpr qint64 kKnockIntervalMs = 1000;
         TestHttpServer site;
         QVERIFY(site.isListening());
-        TestHttpServer::Response failing = busyAnswer(answer, int(kAskedMs / 1000));
+        TestHttpServer::Response failing = busyAnswer(answer, retryAfter);
         failing.delayMs = answerMs;
         const auto log = answerEveryRequest(site, failing);
         const QVector<LibraryItemPtr> items = downloadList(site, kRows);
@@ -919,7 +924,7 @@ private slots:
             [&] {
                 const auto knocks = log->knocks();
                 for (const auto &each : knocks) {
-                    if (each.first >= kAskedMs)
+                    if (each.first >= askedMs)
                         knock = each.first;
                 }
                 return knock >= 0;
@@ -936,12 +941,12 @@ private slots:
         for (const LibraryItemPtr &item : items)
             manager()->startDownload(item);
         // The site's next knock: not before the delay it named, and in its turn.
-        QVERIFY2(QTest::qWaitFor([&] { return log->count() > paused; }, int(kAskedMs) + 5000),
+        QVERIFY2(QTest::qWaitFor([&] { return log->count() > paused; }, int(askedMs) + 5000),
                  qPrintable(QStringLiteral("not asked after Start All at %1: %2").arg(startedAt).arg(log->text())));
         const qint64 next = log->asked().at(paused).at;
-        QVERIFY2(next >= knock + kAskedMs - 100,
+        QVERIFY2(next >= knock + askedMs - 100,
                  qPrintable(QStringLiteral("asked at %1 after a knock at %2: %3").arg(next).arg(knock).arg(log->text())));
-        QVERIFY2(next <= startedAt + kAskedMs + kKnockIntervalMs + 500,
+        QVERIFY2(next <= startedAt + askedMs + kKnockIntervalMs + 500,
                  qPrintable(QStringLiteral("asked at %1 after Start All at %2: %3").arg(next).arg(startedAt).arg(log->text())));
         // Every row was started, not one knocking for rows left paused.
         const auto stillPaused = std::count_if(items.cbegin(), items.cend(),
