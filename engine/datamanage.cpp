@@ -1291,8 +1291,10 @@ void DataManage::onSDownloading(int callbackId, int threadbits, int threadIdx, q
         return;
     item->setHttpCode(200);
     item->setThreadBits(threadbits);
-    // A report the engine sent before it was paused must not show the item as running again.
-    if (!item->isPaused())
+    // A report the engine sent before it was paused must not show the item as running again, and one that moves
+    // nothing (a waiting row telling the bytes it holds) leaves the wait the engine told, which it tells once.
+    const bool stillWaits = downloadSpeed <= 0 && (item->progressState() & kWaitingStates);
+    if (!item->isPaused() && !stillWaits)
         item->setProgressState(ProgressDownloading);
     item->raiseTotalSize(totoalSize);
     if (threadIdx == -1) {

@@ -52,8 +52,8 @@ public:
         ProgressParsing = 0x1000,
         ProgressStopped = 0x2000,
         // With 1 (or Queued, before the parse): the engine cannot reach the host, the host answers that it is
-        // busy or not at all, the proxy fails, or the host sends far too slowly, and tries again; its next progress
-        // report clears it.
+        // busy or not at all, the proxy fails, or the host sends far too slowly, and tries again; its next begin or
+        // progress report that moves (speed above 0) clears it.
         ProgressWaitingNetwork = 0x4000,
         ProgressWaitingServer = 0x8000,
         ProgressWaitingProxy = 0x10000,

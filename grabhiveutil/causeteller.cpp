@@ -46,16 +46,9 @@ void CauseTeller::settle(const TaskEvents &events)
         say(events, reached ? NetworkWait::Cause::Server : NetworkWait::Cause::Network);
 }
 
-void CauseTeller::retell(const TaskEvents &events) const
-{
-    if (m_told)
-        events.waitingFor(*m_told);
-}
-
 void CauseTeller::moving()
 {
     m_answerWanted = false;
-    m_told.reset();
 }
 
 void CauseTeller::reset()
@@ -66,10 +59,7 @@ void CauseTeller::reset()
 
 void CauseTeller::say(const TaskEvents &events, NetworkWait::Cause cause)
 {
-    if (m_told == cause)
-        return;
-    m_told = cause;
-    events.waitingFor(cause);
+    events.waitingFor(cause); // sent only when the program shows another state
 }
 
 void CauseTeller::dropCheck()

@@ -3,17 +3,16 @@
 #include "networkwait.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 
 class ReachCheck;
 class TaskEvents;
 class TransferLoop;
 
-// Tells the row what a transfer waits for, once for each change. A silence, a time-out or a dropped connection may
-// be the server's trouble or the network's, whatever the request had got to: the network is asked whether the host
-// takes a connection now (ReachCheck), and its answer is told. Through a proxy the host is not asked, and such a
-// failure is told as it reads. Loop thread only.
+// Tells the row what a transfer waits for; TaskEvents sends each change once. A silence, a time-out or a dropped
+// connection may be the server's trouble or the network's, whatever the request had got to: the network is asked
+// whether the host takes a connection now (ReachCheck), and its answer is told. Through a proxy the host is not
+// asked, and such a failure is told as it reads. Loop thread only.
 class CauseTeller final
 {
 public:
@@ -32,10 +31,8 @@ public:
     void tell(const TaskEvents &events, NetworkWait::Cause cause, int code, const std::string &url, bool throughProxy);
     // On the loop's beat: tells the network's answer once it came, when it is still wanted.
     void settle(const TaskEvents &events);
-    // Tells the wait told last once more: a progress report in between ended it for the program.
-    void retell(const TaskEvents &events) const;
-    // The transfer moves again: the next wait is told afresh, and an answer under way goes untold. Safe within
-    // libcurl's callbacks (nothing leaves the multi handle there).
+    // The transfer moves again: an answer under way goes untold. Safe within libcurl's callbacks (nothing leaves
+    // the multi handle there).
     void moving();
     // The transfer starts or stops: as moving(), and a question under way is dropped. Not within libcurl's callbacks.
     void reset();
@@ -47,5 +44,4 @@ private:
     TransferLoop &m_loop;
     std::unique_ptr<ReachCheck> m_check;
     bool m_answerWanted = false;
-    std::optional<NetworkWait::Cause> m_told;
 };

@@ -1,11 +1,11 @@
 #include "engine.h"
 
+#include "callerjson.h"
 #include "cookielines.h"
 #include "mediaprocess.h"
 #include "taskplanner.h"
 
 #include <curl/curl.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <thread>
@@ -30,47 +30,27 @@ int conversionWorkers()
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 2, kMostConversions);
 }
 
-// What a caller handed with a download (a text that is no JSON object hands nothing): headers for its link.
+// What a caller handed with a download: headers for its link ...
 MediaRequestHeaders headersGiven(const nlohmann::json &object, const std::string &url)
 {
     MediaRequestHeaders given;
-    if (!object.is_object())
-        return given;
-    const auto cookies = object.find("cookies");
-    if (cookies != object.end() && cookies->is_string())
-        given.cookies = CookieLines::scoped(cookies->get<std::string>(), url);
-    const auto redirects = object.find("redirects");
-    given.httpsRedirectsOnly = redirects != object.end() && *redirects == "https";
+    const std::string cookies = CallerJson::textAt(object, "cookies");
+    if (!cookies.empty())
+        given.cookies = CookieLines::scoped(cookies, url);
+    given.httpsRedirectsOnly = CallerJson::textAt(object, "redirects") == "https";
     return given;
-}
-
-std::string textAt(const nlohmann::json &object, const char *key)
-{
-    const auto found = object.find(key);
-    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
 // ... and the tags and the cover the file is to carry, and where to leave what is known of the file made.
 FileTags tagsGiven(const nlohmann::json &object, const ProxySetting &proxy)
 {
     FileTags tags;
-    if (!object.is_object())
-        return tags;
-    const auto values = object.find("tags");
-    if (values != object.end() && values->is_object()) {
-        for (const char *key : { "title", "artist", "album", "track" }) {
-            const std::string value = textAt(*values, key);
-            if (!value.empty())
-                tags.values.emplace_back(key, value);
-        }
-    }
-    const auto cover = object.find("cover");
-    if (cover != object.end() && cover->is_object()) {
-        tags.coverUrl = textAt(*cover, "url");
-        tags.coverCache = textAt(*cover, "cache");
-        tags.coverCopy = textAt(*cover, "copy");
-    }
-    tags.factsCopy = textAt(object, "facts");
+    tags.values = CallerJson::tagsOf(CallerJson::objectAt(object, "tags"));
+    const nlohmann::json &cover = CallerJson::objectAt(object, "cover");
+    tags.coverUrl = CallerJson::textAt(cover, "url");
+    tags.coverCache = CallerJson::textAt(cover, "cache");
+    tags.coverCopy = CallerJson::textAt(cover, "copy");
+    tags.factsCopy = CallerJson::textAt(object, "facts");
     tags.proxy = proxy;
     return tags;
 }
@@ -117,8 +97,9 @@ int Engine::downloadFile(const std::string &url, const std::string &savePath, bo
     request.highSpeed = highSpeed;
     request.flags = flags;
     request.quality = quality;
-    const nlohmann::json object = nlohmann::json::parse(extra, nullptr, false);
-    if (object.is_object() && object.value("picture", false)) {
+    nlohmann::json object;
+    CallerJson::read(extra, &object);
+    if (CallerJson::flagAt(object, "picture")) {
         m_pictures.add(id, url, savePath);
         return id;
     }

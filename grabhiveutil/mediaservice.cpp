@@ -1,6 +1,7 @@
 #include "mediaservice.h"
 
 #include "callbacks.h"
+#include "callerjson.h"
 #include "canceltoken.h"
 #include "idsource.h"
 #include "mediaprobe.h"
@@ -10,8 +11,6 @@
 #include "pathutil.h"
 #include "reporter.h"
 #include "taskevents.h"
-
-#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <cstdio>
@@ -23,8 +22,6 @@ namespace {
 constexpr std::chrono::seconds kDurationBound(10);
 constexpr std::chrono::seconds kTagBound(120);
 constexpr std::chrono::minutes kConversionBound(60);
-
-const char *const kTagKeys[] = { "title", "artist", "album", "track" };
 
 // The muxer (and its tag options) for the files tags are written to.
 const std::map<std::string, std::vector<std::string>> kTagMuxers = {
@@ -44,18 +41,11 @@ std::string withExtension(const std::string &path, const std::string &extension)
 // "title=…" arguments for the non-empty tags of a JSON object; false when the text is no JSON object.
 bool tagArguments(const std::string &tagJson, std::vector<std::string> *arguments)
 {
-    const nlohmann::json tags = nlohmann::json::parse(tagJson, nullptr, false);
-    if (!tags.is_object())
+    nlohmann::json tags;
+    if (!CallerJson::read(tagJson, &tags))
         return false;
-    for (const char *key : kTagKeys) {
-        const auto found = tags.find(key);
-        if (found == tags.end())
-            continue;
-        const std::string value
-            = found->is_string() ? found->get<std::string>() : (found->is_number() ? found->dump() : std::string());
-        if (!value.empty())
-            arguments->insert(arguments->end(), { "-metadata", std::string(key) + "=" + value });
-    }
+    for (const auto &[key, value] : CallerJson::tagsOf(tags))
+        arguments->insert(arguments->end(), { "-metadata", key + "=" + value });
     return true;
 }
 

@@ -41,6 +41,7 @@ void TaskEvents::begin(long long total) const
 {
     if (!m_reporter)
         return;
+    m_shown->store(0); // a begin shows the row downloading
     m_reporter->post(m_id, m_generation,
                      [id = m_id, total](const Callbacks &callbacks) { callbacks.downloadBegin(id, kBeginOk, total); });
 }
@@ -49,6 +50,7 @@ void TaskEvents::liveBegin() const
 {
     if (!m_reporter)
         return;
+    m_shown->store(0);
     m_reporter->post(m_id, m_generation, [id = m_id](const Callbacks &callbacks) { callbacks.downloadBegin(id, kBeginLive, -1); });
 }
 
@@ -56,6 +58,8 @@ void TaskEvents::progress(int idx, long long total, long long block, long long d
 {
     if (!m_reporter)
         return;
+    if (speed > 0)
+        m_shown->store(0);
     m_reporter->post(m_id, m_generation, [=, id = m_id](const Callbacks &callbacks) {
         callbacks.downloading(id, idx, total, block, downloaded, speed);
     });
@@ -108,6 +112,8 @@ void TaskEvents::waitingFor(NetworkWait::Cause cause) const
     if (!m_reporter)
         return;
     const int code = waitingCode(cause);
+    if (m_shown->exchange(code) == code)
+        return;
     m_reporter->post(m_id, m_generation,
                      [id = m_id, code](const Callbacks &callbacks) { callbacks.operateState(id, code); });
 }

@@ -2,13 +2,17 @@
 
 #include "networkwait.h"
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class Reporter;
 
 // The reports of one run of one download task (one generation: a pause or a resume starts another), in the
-// shapes the program expects. Everything goes through the Reporter thread.
+// shapes the program expects. Everything goes through the Reporter thread. A wait's state is sent when it changes:
+// the program holds it until a begin or a progress report that moves (speed above 0), so this run remembers what
+// the program shows, and a wait told again while the program still shows it sends nothing.
 class TaskEvents final
 {
 public:
@@ -33,11 +37,13 @@ public:
     void failed(int code) const;
     // Still running, but waiting: operate state 0x4001 when the host cannot be reached, 0x8001 when it answers
     // that it is busy or not at all, 0x10001 when the proxy fails, 0x20001 when it sends far too slowly. The next
-    // progress report ends it.
+    // progress report that moves ends it; one that tells the bytes a waiting row holds (speed 0) does not.
     void waitingFor(NetworkWait::Cause cause) const;
 
 private:
     Reporter *m_reporter = nullptr;
     int m_id = 0;
     uint32_t m_generation = 0;
+    // The wait state the program shows for this run; 0: none. Shared by the copies of one run.
+    std::shared_ptr<std::atomic<int>> m_shown = std::make_shared<std::atomic<int>>(0);
 };

@@ -1270,7 +1270,7 @@ void TransferTask::report(Clock::time_point now)
 }
 
 // While it waits, what a knock brings (a drip, a burst short of real data) is told too, so the row's count is what the
-// row holds; a progress report ends the wait's words for the program, so they are told again after it.
+// row holds; told at speed 0, it leaves the wait's words the program shows.
 void TransferTask::reportHeld()
 {
     const int64_t whole = total();
@@ -1279,7 +1279,6 @@ void TransferTask::reportHeld()
         return;
     m_events.progress(-1, whole, whole, bytes, 0);
     m_bytesTold = bytes;
-    m_causeTeller.retell(m_events);
 }
 
 int64_t TransferTask::total() const

@@ -95,6 +95,21 @@ public:
         return m_asked;
     }
     int count() const { return asked().size(); }
+    // Now, on the same clock (0 before the first request).
+    qint64 now() const
+    {
+        QMutexLocker locker(&m_mutex);
+        return m_clock.isValid() ? m_clock.elapsed() : 0;
+    }
+    // When `path` was first asked; -1: never.
+    qint64 firstAsked(const QByteArray &path) const
+    {
+        for (const Asked &each : asked()) {
+            if (each.path == path)
+                return each.at;
+        }
+        return -1;
+    }
     int countBetween(qint64 from, qint64 to) const
     {
         const QVector<Asked> all = asked();
@@ -755,9 +770,10 @@ private slots:
     // A list of twenty songs of a site that answers every request the same way, asked as the list's Download asks:
     // the site is in trouble for all its rows together, so it gets one row knocking at a time, never sooner than
     // the delay it named or the wait's interval (1 s here, 15 s in use), whatever the number of tasks; the other
-    // rows wait without a request and say so. Pause All silences them, and Start All gives the site one knock in
-    // its turn, not one per row. Counted over two windows of 8 s (the waits are shortened: 1 s at most between
-    // tries, so 8 s here hold what a minute holds in use).
+    // rows wait without a request and say so, and a row that ends does so at its window (4 s here), never at a
+    // refusal before it. Pause All silences them, and Start All gives the site one knock in its turn, not one per
+    // row. Counted over two windows of 8 s (the waits are shortened: 1 s at most between tries, so 8 s here hold
+    // what a minute holds in use).
     void aBusySiteIsAskedOneRowAtATime_data()
     {
         QTest::addColumn<QByteArray>("answer");
@@ -780,6 +796,9 @@ private slots:
         QFETCH(int, tasks);
         constexpr int kRows = 20;
         constexpr qint64 kWindowMs = 8000;
+        // A row's wait (the harness' window), and how much sooner than it a row may be seen ending.
+        constexpr qint64 kRowWindowMs = 4000;
+        constexpr qint64 kEndLeewayMs = 500;
         // The first knock, before the site has answered any.
         constexpr qint64 kOpeningMs = 300;
         const qint64 askedMs = qMax(1000, retryAfter * 1000);
@@ -796,7 +815,15 @@ private slots:
         QCOMPARE(items.size(), kRows);
         const auto removeRows = qScopeGuard([this, &items] { removeAll(items); });
         QVERIFY(QTest::qWaitFor([&] { return log->count() > 0; }, 30000));
-        QTest::qWait(int(2 * kWindowMs + 500));
+        // When each row ended, on the site's clock.
+        QVector<qint64> endedAt(kRows, -1);
+        while (log->now() < 2 * kWindowMs + 500) {
+            QTest::qWait(50);
+            for (int row = 0; row < kRows; ++row) {
+                if (endedAt.at(row) < 0 && items.at(row)->progressState() == int(DataManage::ProgressFailed))
+                    endedAt[row] = log->now();
+            }
+        }
         const int first = log->countBetween(0, kWindowMs);
         const int second = log->countBetween(kWindowMs, 2 * kWindowMs);
         // One knock per interval, each knock one request: the head of a row's link, which the site turned away.
@@ -819,16 +846,21 @@ private slots:
                      qPrintable(QStringLiteral("a knock at %1 ms: %2").arg(start).arg(log->text())));
         }
         // The rows that wait for their turn say so; a row the site turned away whose window (4 s here) closed while
-        // it waited for its turn has ended, without asking again.
+        // it waited for its turn has ended, without asking again: at its window, not at a refusal before it.
         int waiting = 0;
         int ended = 0;
         for (int row = 0; row < kRows; ++row) {
             const LibraryItemPtr &item = items.at(row);
-            const QByteArray path = "/song-" + QByteArray::number(row) + ".m4a";
-            const bool turnedAway = std::any_of(asked.cbegin(), asked.cend(),
-                                                [&path](const AskedTimes::Asked &each) { return each.path == path; });
+            const qint64 firstAsked = log->firstAsked("/song-" + QByteArray::number(row) + ".m4a");
             waiting += (item->progressState() & DataManage::kWaitingStates) != 0 ? 1 : 0;
-            ended += turnedAway && item->progressState() == int(DataManage::ProgressFailed) ? 1 : 0;
+            if (firstAsked < 0 || endedAt.at(row) < 0 || item->progressState() != int(DataManage::ProgressFailed))
+                continue;
+            ++ended;
+            QVERIFY2(endedAt.at(row) - firstAsked >= kRowWindowMs - kEndLeewayMs,
+                     qPrintable(QStringLiteral("row %1 ended %2 ms after its first request, before its window: %3")
+                                    .arg(row)
+                                    .arg(endedAt.at(row) - firstAsked)
+                                    .arg(log->text())));
         }
         QVERIFY2(waiting + ended >= kRows - 3,
                  qPrintable(QStringLiteral("%1 rows say they wait, %2 ended after a knock").arg(waiting).arg(ended)));
@@ -845,31 +877,43 @@ private slots:
         QVERIFY2(started <= 2, qPrintable(QStringLiteral("%1 requests as all rows started again").arg(started)));
     }
 
-    // Pause All pressed while a knock at a busy site is under way (its answer comes a second after the request),
-    // then Start All: the knock cut short counts as the site's, so neither the Pause All nor the Start All asks the
-    // site again sooner than the delay it named, and the site's turns go on after the Start All as before it.
+    // Pause All pressed while a knock at a busy site is under way (its answer comes a second after the request) or
+    // right after its answer, then Start All within the delay the site named: the knock counts as the site's, so
+    // neither the Pause All nor the Start All asks the site again sooner than that delay, the Start All asks it again
+    // no later than the delay and one knock interval (1 s here) after, and the site's turns go on as before.
     void aKnockCutShortByPauseAllKeepsTheSiteTurn_data()
     {
         QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("retryAfter"); // seconds
+        QTest::addColumn<int>("answerMs"); // after the knock's request came in
         QTest::addColumn<int>("pauseAtMs"); // after the knock's request came in
+        QTest::addColumn<int>("startAfterMs"); // after Pause All
         for (const QByteArray &answer : { QByteArray("429"), QByteArray("503") }) {
             for (const int pauseAt : { 100, 500, 900, 1300 })
-                QTest::newRow(answer + " paused at " + QByteArray::number(pauseAt) + " ms") << answer << pauseAt;
+                QTest::newRow(answer + " paused at " + QByteArray::number(pauseAt) + " ms")
+                    << answer << 5 << 1000 << pauseAt << 2500;
+            QTest::newRow(answer + " answered at once, paused 0.8 s after, started 3 s later")
+                << answer << 5 << 0 << 800 << 3000;
+            // A delay shorter than the rows' window (4 s here), as in use, where the window is 10 minutes.
+            QTest::newRow(answer + " after 2 s, answered at once, paused 0.8 s after, started 1 s later")
+                << answer << 2 << 0 << 800 << 1000;
         }
     }
 
     void aKnockCutShortByPauseAllKeepsTheSiteTurn()
     {
         QFETCH(QByteArray, answer);
+        QFETCH(int, retryAfter);
+        QFETCH(int, answerMs);
         QFETCH(int, pauseAtMs);
+        QFETCH(int, startAfterMs);
         constexpr int kRows = 20;
-        constexpr qint64 kAskedMs = 5000;
-        constexpr int kAnswerMs = 1000;
+        const qint64 askedMs = retryAfter * 1000;
+        constexpr qint64 kKnockIntervalMs = 1000;
         TestHttpServer site;
         QVERIFY(site.isListening());
-        TestHttpServer::Response failing = TestHttpServer::Response::failing(answer);
-        failing.withHeader("Retry-After", QByteArray::number(kAskedMs / 1000));
-        failing.delayMs = kAnswerMs;
+        TestHttpServer::Response failing = busyAnswer(answer, retryAfter);
+        failing.delayMs = answerMs;
         const auto log = answerEveryRequest(site, failing);
         const QVector<LibraryItemPtr> items = downloadList(site, kRows);
         QCOMPARE(items.size(), kRows);
@@ -880,28 +924,35 @@ private slots:
             [&] {
                 const auto knocks = log->knocks();
                 for (const auto &each : knocks) {
-                    if (each.first >= kAskedMs)
+                    if (each.first >= askedMs)
                         knock = each.first;
                 }
                 return knock >= 0;
             },
             kEnginePatienceMs));
-        QTest::qWait(int(qMax<qint64>(0, knock + pauseAtMs - log->asked().last().at)));
+        QTest::qWait(int(qMax<qint64>(0, knock + pauseAtMs - log->now())));
         for (const LibraryItemPtr &item : items)
             manager()->pauseDownload(item);
         Grabhiveutil::instance()->clearBatchParse();
         const int paused = log->count();
-        QTest::qWait(2500);
+        QTest::qWait(startAfterMs);
         QVERIFY2(log->count() == paused, qPrintable(QStringLiteral("asked while paused: %1").arg(log->text())));
+        const qint64 startedAt = log->now();
         for (const LibraryItemPtr &item : items)
             manager()->startDownload(item);
         // The site's next knock: not before the delay it named, and in its turn.
-        QVERIFY2(QTest::qWaitFor([&] { return log->count() > paused; }, int(kAskedMs) + 5000),
-                 qPrintable(QStringLiteral("not asked after Start All: %1").arg(log->text())));
+        QVERIFY2(QTest::qWaitFor([&] { return log->count() > paused; }, int(askedMs) + 5000),
+                 qPrintable(QStringLiteral("not asked after Start All at %1: %2").arg(startedAt).arg(log->text())));
         const qint64 next = log->asked().at(paused).at;
-        QVERIFY2(next >= knock + kAskedMs - 100,
+        QVERIFY2(next >= knock + askedMs - 100,
                  qPrintable(QStringLiteral("asked at %1 after a knock at %2: %3").arg(next).arg(knock).arg(log->text())));
-        // The turns go on: a knock at each delay and answer (6 s) for the next 20 s.
+        QVERIFY2(next <= startedAt + askedMs + kKnockIntervalMs + 500,
+                 qPrintable(QStringLiteral("asked at %1 after Start All at %2: %3").arg(next).arg(startedAt).arg(log->text())));
+        // Every row was started, not one knocking for rows left paused.
+        const auto stillPaused = std::count_if(items.cbegin(), items.cend(),
+                                               [](const LibraryItemPtr &item) { return item->isPaused(); });
+        QVERIFY2(stillPaused == 0, qPrintable(QStringLiteral("%1 rows still paused after Start All").arg(stillPaused)));
+        // The turns go on: a knock at each delay and answer (at most 6 s) for the next 20 s.
         QTest::qWait(20000);
         const int after = log->countBetween(next, next + 20000);
         QVERIFY2(after >= 3, qPrintable(QStringLiteral("%1 requests in the 20 s after Start All: %2")

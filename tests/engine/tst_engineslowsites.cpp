@@ -4,6 +4,27 @@ class TestEngineSlowSites : public TransferFixture
 {
     Q_OBJECT
 
+private:
+    // The waits told while the program still showed the same one, with the reports held in between; empty if none.
+    static QString wordsToldAgain(const QList<EngineEvent> &events)
+    {
+        QStringList again;
+        int shown = 0;
+        int held = 0;
+        for (const EngineEvent &each : events) {
+            if (each.kind == EngineEvent::Begin || (each.kind == EngineEvent::Progress && each.speed > 0))
+                shown = 0;
+            held += each.kind == EngineEvent::Progress && each.speed <= 0 ? 1 : 0;
+            if (each.kind != EngineEvent::OperateState || each.code == 64)
+                continue;
+            if (each.code == shown)
+                again << QStringLiteral("0x%1 after %2 held reports").arg(each.code, 0, 16).arg(held);
+            shown = each.code;
+            held = 0;
+        }
+        return again.join(QStringLiteral(", "));
+    }
+
 private slots:
     // A server that ignores ranges and drips sends the whole file again at every try: each try starts over, not a
     // fault of its own, so the download waits the server out like any other drip and ends in the wait's own words:
@@ -248,6 +269,8 @@ private slots:
     // A server that sends, but too slowly, is told apart from one that sends nothing: while the row waits it says the
     // site crawls, and a wait that ends does so in the words of a site that answers too slowly, not of one that did not
     // answer. A site that bursts and then stalls is silent at its first stall and crawls once a knock brought more.
+    // Each word is told once per change: the program shows it until a begin or a report that moves, so the reports
+    // of the bytes a waiting row holds (a drip, at speed 0) leave it, and the engine tells it no second time.
     void aSlowSiteIsToldApartFromASilentOne_data()
     {
         QTest::addColumn<QString>("server"); // "silent", "drip", "crawl", "burst"
@@ -307,6 +330,8 @@ private slots:
         const int failure = ended ? events.at(events.size() - 2).code : 0;
         qInfo() << server << rate << "words" << words << "ended" << ended << failure;
         QVERIFY(!words.isEmpty());
+        const QString toldAgain = wordsToldAgain(events);
+        QVERIFY2(toldAgain.isEmpty(), qPrintable(toldAgain));
         QCOMPARE(words.first(), firstWord);
         QCOMPARE(words.last(), lastWord);
         QVERIFY(!words.contains(kWaitingForNetwork));
@@ -457,7 +482,7 @@ private slots:
     }
 
     // A row that waits for a site that drips tells the bytes its knocks bring, so the count it shows (and shows when
-    // paused) is what it holds, and tells the wait again after each such report, so its words stay.
+    // paused) is what it holds; those reports move nothing (speed 0), so the wait's words stay without being told again.
     void aDrippingRowTellsTheBytesItHolds()
     {
         restartWithNetworkWait(60000, 300);
@@ -479,7 +504,7 @@ private slots:
         QVERIFY(!progress.isEmpty());
         const qint64 told = progress.last().downloaded;
         const auto lastWord = std::find_if(events.crbegin(), events.crend(), [](const EngineEvent &each) {
-            return each.kind == EngineEvent::OperateState || each.kind == EngineEvent::Progress;
+            return each.kind == EngineEvent::OperateState || (each.kind == EngineEvent::Progress && each.speed > 0);
         });
         QVERIFY(lastWord != events.crend());
         QCOMPARE(lastWord->kind, EngineEvent::OperateState);

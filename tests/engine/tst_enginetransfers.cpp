@@ -35,6 +35,49 @@ private slots:
         QVERIFY(!hasTemporaries(path));
     }
 
+    // What a caller hands as a download's extra is read, never thrown on: only a true "picture" makes a picture
+    // fetch (which refuses bytes that are no picture with 3011); a member of another type, or damaged JSON, reads as
+    // absent, and the download goes on as a plain file.
+    void anExtraOfAnyShapeIsReadAsItsMembersOrNone_data()
+    {
+        QTest::addColumn<QByteArray>("extra");
+        QTest::addColumn<bool>("picture");
+        QTest::newRow("picture true") << QByteArray(R"({"picture":true})") << true;
+        QTest::newRow("picture false") << QByteArray(R"({"picture":false})") << false;
+        QTest::newRow("picture \"yes\"") << QByteArray(R"({"picture":"yes"})") << false;
+        QTest::newRow("picture 1") << QByteArray(R"({"picture":1})") << false;
+        QTest::newRow("picture null") << QByteArray(R"({"picture":null})") << false;
+        QTest::newRow("picture {}") << QByteArray(R"({"picture":{}})") << false;
+        QTest::newRow("picture missing") << QByteArray("{}") << false;
+        QTest::newRow("damaged JSON") << QByteArray(R"({"picture":tru)") << false;
+        QTest::newRow("no object") << QByteArray(R"([true])") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("other members of other types")
+            << QByteArray(R"({"cookies":1,"redirects":true,"tags":"x","cover":[1],"facts":{}})") << false;
+        QTest::newRow("members inside of other types")
+            << QByteArray(R"({"tags":{"title":[],"artist":null,"track":{}},"cover":{"url":2,"cache":false}})") << false;
+    }
+
+    void anExtraOfAnyShapeIsReadAsItsMembersOrNone()
+    {
+        QFETCH(QByteArray, extra);
+        QFETCH(bool, picture);
+        const QByteArray body = distinctBody(3000, 'x');
+        m_server->route("/thing", TestHttpServer::Response::text(body).withHeader("Content-Type", "text/plain"));
+        const QString path = target("thing.bin");
+        const int id = m_engine->download(m_server->baseUrl() + "/thing", path, false, 0, 0, extra);
+        QVERIFY(id > 0);
+        QVERIFY(EngineEvents::instance().waitForEnd(id, kEnd));
+        const QList<EngineEvent> events = EngineEvents::instance().of(id);
+        if (picture) {
+            QCOMPARE(events.at(events.size() - 2).code, 3011);
+            QCOMPARE(events.last().code, 64);
+            return;
+        }
+        QCOMPARE(events.last().kind, EngineEvent::Done);
+        QCOMPARE(fileBytes(path), body);
+    }
+
     void aSiteInTroubleGetsNoPictureRequestBeforeItsTurn_data()
     {
         QTest::addColumn<QByteArray>("answer");

@@ -179,6 +179,44 @@ private slots:
         QVERIFY(item->isPaused());
     }
 
+    // The engine tells a transfer's wait once: the row shows it through the reports of the bytes a waiting row
+    // holds (speed 0), and until a begin or a report that moves.
+    void aWaitHoldsUntilABeginOrAReportThatMoves_data()
+    {
+        QTest::addColumn<int>("wait");
+        QTest::addColumn<QString>("next"); // "held", "held connection", "moving", "moving connection", "begin"
+        QTest::addColumn<bool>("holds");
+        for (const int wait : { 0x4001, 0x8001, 0x10001, 0x20001 }) {
+            const QByteArray code = "0x" + QByteArray::number(wait, 16);
+            QTest::newRow(code + ", held bytes") << wait << "held" << true;
+            QTest::newRow(code + ", a connection's held bytes") << wait << "held connection" << true;
+            QTest::newRow(code + ", moving") << wait << "moving" << false;
+            QTest::newRow(code + ", a connection moving") << wait << "moving connection" << false;
+            QTest::newRow(code + ", begin") << wait << "begin" << false;
+        }
+    }
+
+    void aWaitHoldsUntilABeginOrAReportThatMoves()
+    {
+        QFETCH(int, wait);
+        QFETCH(QString, next);
+        QFETCH(bool, holds);
+        int id = 0;
+        const LibraryItemPtr item = heldItem(LibraryItem::KindMusic, &id);
+        emit engine()->sDownloadBegin(id, 200, 1000, false);
+        emit engine()->sDownloadOperateState(id, wait);
+        QCOMPARE(item->progressState(), wait);
+        const int connection = next.endsWith(QLatin1String("connection")) ? 0 : -1;
+        const int speed = next.startsWith(QLatin1String("moving")) ? 300 : 0;
+        if (next == QLatin1String("begin"))
+            emit engine()->sDownloadBegin(id, 200, 1000, false);
+        else
+            emit engine()->sDownloading(id, 0, connection, 1000, 1000, 20, speed);
+        QCOMPARE(item->progressState(), holds ? wait : int(DataManage::ProgressDownloading));
+        if (connection < 0 && next != QLatin1String("begin"))
+            QCOMPARE(item->downloadedSize(), qint64(20));
+    }
+
     void operateAndConversionReports_data()
     {
         QTest::addColumn<int>("kind");
