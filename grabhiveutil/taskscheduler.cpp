@@ -1,12 +1,12 @@
 #include "taskscheduler.h"
 
 #include "reporter.h"
+#include "requestpool.h"
 #include "streamtask.h"
 #include "taskplanner.h"
 #include "transfertask.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -16,6 +16,9 @@ constexpr int kPlainLimit = 8;
 // Media tasks that may knock at their sites in trouble beside the slots at once: connections to sites that may never
 // answer, one per site, whatever the number of such sites.
 constexpr int kBesideLimit = 8;
+// Untried rows that may send their first requests without a slot at once, while the tries before them show nothing:
+// connections to sites that may never answer, one per site, however long the line.
+constexpr int kLookLimit = 16;
 
 std::unique_ptr<Task> createTask(TaskPlan plan, TaskEnvironment &environment)
 {
@@ -41,7 +44,8 @@ TaskScheduler::TaskScheduler(Reporter &reporter, NetworkSettings &network, Media
                           return turnOf(task, now, siteCode);
                       },
                       [this](const Task &task) { return othersWait(task); },
-                      [this](const Task &task) { return stepAsideOf(task); } }
+                      [this](const Task &task) { return stepAsideOf(task); },
+                      [this](const Task &task) { return onProved(task); } }
     , m_mediaLimit(kDefaultMediaLimit)
 {
     m_loop.setServiceHook([this](Clock::time_point now) { service(now); });
@@ -236,14 +240,17 @@ void TaskScheduler::fillSlots()
                 ++i;
                 continue;
             }
-            const auto taker = m_waiting.begin() + static_cast<std::ptrdiff_t>(takerOf(i));
-            ready.push_back(find(*taker));
-            m_waiting.erase(taker);
+            ready.push_back(task);
+            m_waiting.erase(m_waiting.begin() + static_cast<std::ptrdiff_t>(i));
         }
-        if (std::none_of(m_waiting.begin(), m_waiting.end(), [this](int id) { return isQueuedMedia(find(id)); }))
-            m_stuckTurns = 0;
+        if (!hasQueuedMedia())
+            m_lookBudget = 0;
+        std::vector<Task *> looks;
+        chooseLooks(&looks);
         for (Task *task : ready)
             task->start();
+        for (Task *task : looks)
+            task->look();
     } while (m_refill);
     m_filling = false;
 }
@@ -253,18 +260,40 @@ bool TaskScheduler::isQueuedMedia(const Task *task)
     return task && task->isMedia() && task->state() == Task::State::Queued;
 }
 
-// The slot the queued task at `index` would take: its own, or, for a slot a stuck row gave up, the newest media task
-// never tried, so that however long a crowd of stuck rows ahead, a link added after it is tried at the next such turn.
-// Slots that come free otherwise keep the line's order.
-std::size_t TaskScheduler::takerOf(std::size_t index)
+bool TaskScheduler::hasQueuedMedia() const
 {
-    if (m_stuckTurns == 0 || !find(m_waiting[index])->isMedia())
-        return index;
-    --m_stuckTurns;
-    std::size_t newest = m_waiting.size() - 1;
-    while (newest > index && !isQueuedMedia(find(m_waiting[newest])))
-        --newest;
-    return newest;
+    return std::any_of(m_waiting.begin(), m_waiting.end(), [this](int id) {
+        const auto it = m_tasks.find(id);
+        return it != m_tasks.end() && isQueuedMedia(it->second.get());
+    });
+}
+
+// The next untried rows in line, as many as the looks lent allow. A row whose site a first try asks already waits
+// for that one, and so do the rows behind it: the first requests go out in the order the rows came.
+void TaskScheduler::chooseLooks(std::vector<Task *> *looks)
+{
+    int looking = 0;
+    std::vector<std::string> trying;
+    for (const auto &[id, task] : m_tasks) {
+        looking += task->looks() ? 1 : 0;
+        if (task->isOnFirstTry())
+            trying.push_back(RequestPool::siteOf(task->plan().parts.front().url));
+    }
+    const int allowed = std::min(m_lookBudget, kLookLimit);
+    for (std::size_t i = 0; i < m_waiting.size() && looking < allowed;) {
+        Task *task = find(m_waiting[i]);
+        if (!isQueuedMedia(task)) {
+            ++i;
+            continue;
+        }
+        const std::string site = RequestPool::siteOf(task->plan().parts.front().url);
+        if (!task->canLook() || std::find(trying.begin(), trying.end(), site) != trying.end())
+            return;
+        trying.push_back(site);
+        looks->push_back(task);
+        m_waiting.erase(m_waiting.begin() + static_cast<std::ptrdiff_t>(i));
+        ++looking;
+    }
 }
 
 int TaskScheduler::limitOf(const Task &task) const
@@ -309,6 +338,8 @@ TaskTurn TaskScheduler::turnOf(const Task &task, Clock::time_point now, int *sit
         return TaskTurn::Site;
     }
     leaveBesideLine(task.id());
+    if (task.looks())
+        return TaskTurn::Go; // without a slot
     return task.holdsSlot() || isSlotFree(task) ? TaskTurn::Go : TaskTurn::Slot;
 }
 
@@ -345,13 +376,26 @@ void TaskScheduler::leaveBesideLine(int id)
 }
 
 // A row that has not yet shown itself stuck goes on beside the slots when there is room; with every place taken it
-// waits without the slot rather than hold it for a whole stall bound.
+// waits without the slot rather than hold it for a whole stall bound. A look makes room for the rows in line, slot or
+// none; a first try that showed nothing lends one look more.
 StepAside TaskScheduler::stepAsideOf(const Task &task)
 {
-    if (!othersWait(task))
+    if (task.looks() ? !hasQueuedMedia() : !othersWait(task))
         return StepAside::Stay;
-    ++m_stuckTurns;
+    if (task.isOnFirstTry())
+        m_lookBudget = std::min(m_lookBudget + 1, kLookLimit);
     return hasRoomBeside(task) ? StepAside::Beside : StepAside::Stop;
+}
+
+// A first try moved: the line serves, and lends no more looks until a try shows nothing again. A look takes a free
+// slot, or goes first in line for the next one.
+bool TaskScheduler::onProved(const Task &task)
+{
+    m_lookBudget = 0;
+    if (!task.looks() || slotsHeld(task.isMedia()) < limitOf(task))
+        return true;
+    m_waiting.push_front(task.id());
+    return false;
 }
 
 // A task back from waiting goes behind every task in the line before it, queued or back before it, and ahead of
