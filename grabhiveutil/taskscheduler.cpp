@@ -20,6 +20,16 @@ constexpr int kBesideLimit = 8;
 // connections to sites that may never answer, one per site, however long the line.
 constexpr int kLookLimit = 16;
 
+std::string siteOf(const Task &task)
+{
+    return RequestPool::siteOf(task.plan().parts.front().url);
+}
+
+bool contains(const std::vector<std::string> &sites, const std::string &site)
+{
+    return std::find(sites.begin(), sites.end(), site) != sites.end();
+}
+
 std::unique_ptr<Task> createTask(TaskPlan plan, TaskEnvironment &environment)
 {
     if (plan.isStream())
@@ -223,6 +233,8 @@ void TaskScheduler::fillSlots()
         m_refill = false;
         int media = slotsHeld(true);
         int plain = slotsHeld(false);
+        const std::vector<std::string> looked = sitesWhere([](const Task &each) { return each.looks(); });
+        bool heldBack = false;
         std::vector<Task *> ready;
         for (std::size_t i = 0; i < m_waiting.size();) {
             Task *task = find(m_waiting[i]);
@@ -231,7 +243,10 @@ void TaskScheduler::fillSlots()
                 continue;
             }
             int &running = task->isMedia() ? media : plain;
-            if (running >= limitOf(*task)) {
+            // A first request waits for the look at its site, one request at a time to a site that may be stuck, and
+            // the media rows behind it keep their places.
+            heldBack = heldBack || (isQueuedMedia(task) && contains(looked, siteOf(*task)));
+            if (running >= limitOf(*task) || (heldBack && task->isMedia())) {
                 ++i;
                 continue;
             }
@@ -246,7 +261,7 @@ void TaskScheduler::fillSlots()
         if (!hasQueuedMedia())
             m_lookBudget = 0;
         std::vector<Task *> looks;
-        chooseLooks(&looks);
+        chooseLooks(ready, &looks);
         for (Task *task : ready)
             task->start();
         for (Task *task : looks)
@@ -260,6 +275,16 @@ bool TaskScheduler::isQueuedMedia(const Task *task)
     return task && task->isMedia() && task->state() == Task::State::Queued;
 }
 
+std::vector<std::string> TaskScheduler::sitesWhere(const std::function<bool(const Task &)> &which) const
+{
+    std::vector<std::string> sites;
+    for (const auto &[id, task] : m_tasks) {
+        if (which(*task))
+            sites.push_back(siteOf(*task));
+    }
+    return sites;
+}
+
 bool TaskScheduler::hasQueuedMedia() const
 {
     return std::any_of(m_waiting.begin(), m_waiting.end(), [this](int id) {
@@ -270,15 +295,13 @@ bool TaskScheduler::hasQueuedMedia() const
 
 // The next untried rows in line, as many as the looks lent allow. A row whose site a first try asks already waits
 // for that one, and so do the rows behind it: the first requests go out in the order the rows came.
-void TaskScheduler::chooseLooks(std::vector<Task *> *looks)
+void TaskScheduler::chooseLooks(const std::vector<Task *> &ready, std::vector<Task *> *looks)
 {
-    int looking = 0;
-    std::vector<std::string> trying;
-    for (const auto &[id, task] : m_tasks) {
-        looking += task->looks() ? 1 : 0;
-        if (task->isOnFirstTry())
-            trying.push_back(RequestPool::siteOf(task->plan().parts.front().url));
-    }
+    int looking = static_cast<int>(
+        std::count_if(m_tasks.begin(), m_tasks.end(), [](const auto &entry) { return entry.second->looks(); }));
+    std::vector<std::string> trying = sitesWhere([](const Task &each) { return each.isOnFirstTry(); });
+    for (const Task *task : ready)
+        trying.push_back(siteOf(*task));
     const int allowed = std::min(m_lookBudget, kLookLimit);
     for (std::size_t i = 0; i < m_waiting.size() && looking < allowed;) {
         Task *task = find(m_waiting[i]);
@@ -286,8 +309,8 @@ void TaskScheduler::chooseLooks(std::vector<Task *> *looks)
             ++i;
             continue;
         }
-        const std::string site = RequestPool::siteOf(task->plan().parts.front().url);
-        if (!task->canLook() || std::find(trying.begin(), trying.end(), site) != trying.end())
+        const std::string site = siteOf(*task);
+        if (!task->canLook() || contains(trying, site))
             return;
         trying.push_back(site);
         looks->push_back(task);

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -75,7 +76,8 @@ private:
     void queue(Task &task);
     void fillSlots();
     static bool isQueuedMedia(const Task *task);
-    void chooseLooks(std::vector<Task *> *looks);
+    void chooseLooks(const std::vector<Task *> &ready, std::vector<Task *> *looks);
+    std::vector<std::string> sitesWhere(const std::function<bool(const Task &)> &which) const;
     bool hasQueuedMedia() const;
     int limitOf(const Task &task) const;
     int slotsHeld(bool media) const;
