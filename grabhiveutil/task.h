@@ -1,6 +1,7 @@
 #pragma once
 
 #include "downloadrequest.h"
+#include "stallbound.h"
 #include "taskevents.h"
 
 #include <chrono>
@@ -136,9 +137,9 @@ protected:
     void timeOutStalled(const std::vector<Connection *> &running, NetworkWait &wait, Clock::time_point since);
     // A transfer in doubt (StallBound::isInDoubt) with rows waiting for its slot: true when it goes on beside the
     // slots as the knock of the sites of `links`; with every place beside taken its `running` connections time out,
-    // and false, as when it keeps its slot.
+    // and false, as when it keeps its slot. It has shown nothing for `unmoved`: its trouble began then.
     bool stepsAside(const std::vector<Connection *> &running, const std::vector<std::string> &links, NetworkWait &wait,
-                    Clock::time_point now);
+                    Clock::time_point now, Clock::duration unmoved = StallBound::doubtSpan());
     // Its `running` connections are about to be dropped (a pause, a cancel): each request that reached its site and
     // has no answer yet was heard there, so the site's next knock waits after it as after an answer.
     void cutKnocks(const std::vector<Connection *> &running, Clock::time_point now);

@@ -113,6 +113,7 @@ void TransferTask::run(bool look)
     const auto now = Clock::now();
     m_firstTry = !m_prepared;
     m_looking = look && m_firstTry;
+    m_yielded = m_looking; // a look holds no slot from its first moment
     m_triedSince = now;
     setState(State::Active);
     m_beginSent = false;
@@ -142,7 +143,6 @@ void TransferTask::run(bool look)
     m_causeTeller.reset();
     m_stallBound.restart();
     m_lastByteAt = now;
-    m_yielded = m_looking;
     m_onTrial = false;
     beginTurn(now);
     m_speed.reset(downloaded(), now);
@@ -1067,7 +1067,7 @@ void TransferTask::stepAsideWhenInDoubt(Clock::time_point now)
     if (m_yielded || !isMedia() || !holdsSlot() || m_networkWait.isWaiting() || m_proxyCheck
         || !m_stallBound.isInDoubt(now))
         return;
-    stepAside(now);
+    stepAside(now, StallBound::doubtSpan());
 }
 
 void TransferTask::judgeFirstTry(Clock::time_point now)
@@ -1086,7 +1086,7 @@ void TransferTask::judgeFirstTry(Clock::time_point now)
         return slotChanged();
     }
     if (now - m_triedSince >= StallBound::grace() && std::any_of(m_parts.begin(), m_parts.end(), hasConnection))
-        stepAside(now);
+        stepAside(now, now - m_triedSince);
 }
 
 void TransferTask::endFirstTry()
@@ -1096,12 +1096,12 @@ void TransferTask::endFirstTry()
         slotChanged();
 }
 
-void TransferTask::stepAside(Clock::time_point now)
+void TransferTask::stepAside(Clock::time_point now, Clock::duration unmoved)
 {
     std::vector<std::string> links;
     for (const Part &part : m_parts)
         links.push_back(part.plan.url);
-    if (!stepsAside(runningConnections(), links, m_networkWait, now))
+    if (!stepsAside(runningConnections(), links, m_networkWait, now, unmoved))
         return;
     m_firstTry = false;
     m_looking = false;

@@ -159,8 +159,9 @@ private:
     // its bytes. One that showed nothing steps aside as a transfer in doubt, while rows wait.
     void judgeFirstTry(Clock::time_point now);
     void endFirstTry();
-    // With rows waiting, its request goes on beside the slots as its sites' knock, or ends with every place taken.
-    void stepAside(Clock::time_point now);
+    // With rows waiting, its request, which has shown nothing for `unmoved`, goes on beside the slots as its sites'
+    // knock, or ends with every place taken.
+    void stepAside(Clock::time_point now, Clock::duration unmoved);
     // Served again beside the slots: the transfer takes a free slot, or gives way to the rows in line before it.
     void comeBackFromBeside(Clock::time_point now);
     // Stops its connections, keeping its bytes, and waits for a slot in turn.
