@@ -1085,7 +1085,11 @@ void TransferTask::judgeFirstTry(Clock::time_point now)
         beginTurn(now);
         return slotChanged();
     }
-    if (now - m_triedSince >= StallBound::grace() && std::any_of(m_parts.begin(), m_parts.end(), hasConnection))
+    // A request its site took and leaves unanswered or drips: not a host out of reach, which its wait asks about.
+    const std::vector<Connection *> running = runningConnections();
+    const bool heard
+        = std::any_of(running.begin(), running.end(), [](const Connection *each) { return each->requestSent(); });
+    if (heard && now - m_triedSince >= StallBound::grace())
         stepAside(now, now - m_triedSince);
 }
 
