@@ -1,5 +1,6 @@
 #include "stallbound.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -8,6 +9,8 @@ constexpr long kLeastBytesPerSecond = 512;
 constexpr long kWindowSeconds = 20;
 // Marks this many to a window: a stall is seen within a tenth of a window of its bound.
 constexpr int kMarksPerWindow = 10;
+// A first try's grace is this part of a window: a second at the program's bound.
+constexpr int kGracesPerWindow = 20;
 
 long positiveFromEnvironment(const char *name, long fallback)
 {
@@ -59,6 +62,16 @@ bool StallBound::isStalled(Clock::time_point now, bool running)
 std::chrono::milliseconds StallBound::doubtSpan()
 {
     return std::chrono::milliseconds(window()) * 2 / 5;
+}
+
+std::chrono::milliseconds StallBound::grace()
+{
+    return std::chrono::milliseconds(window()) / kGracesPerWindow;
+}
+
+int64_t StallBound::proofBytes()
+{
+    return std::max<int64_t>(1, leastBytesPerSecond() * grace().count() / 1000);
 }
 
 bool StallBound::trickles(Clock::time_point now) const

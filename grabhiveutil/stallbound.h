@@ -45,6 +45,11 @@ public:
     Clock::time_point stalledSince() const { return m_stalledSince; }
     // The stretch isInDoubt() judges, ending now.
     static std::chrono::milliseconds doubtSpan();
+    // How long an untried row's first try may show nothing while rows wait behind it: a server that serves sends
+    // its head and its first bytes well within it, so what shows less is not held for the whole doubt.
+    static std::chrono::milliseconds grace();
+    // What a first try has moved by the end of its grace, at the least, when it moves at the bound.
+    static int64_t proofBytes();
 
 private:
     std::deque<std::pair<Clock::time_point, int64_t>> m_marks; // when, and what had arrived by then; oldest first

@@ -6,7 +6,6 @@
 #include "networkwait.h"
 #include "retrypolicy.h"
 #include "siteturns.h"
-#include "stallbound.h"
 #include "transferloop.h"
 
 #include <curl/curl.h>
@@ -72,13 +71,13 @@ void Task::timeOutStalled(const std::vector<Connection *> &running, NetworkWait 
 }
 
 bool Task::stepsAside(const std::vector<Connection *> &running, const std::vector<std::string> &links,
-                      NetworkWait &wait, Clock::time_point now)
+                      NetworkWait &wait, Clock::time_point now, Clock::duration unmoved)
 {
     switch (m_environment.stepAside(*this)) {
     case StepAside::Stay:
         return false;
     case StepAside::Stop:
-        timeOutStalled(running, wait, now - StallBound::doubtSpan());
+        timeOutStalled(running, wait, now - unmoved);
         return false;
     case StepAside::Beside:
         break;

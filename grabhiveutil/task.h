@@ -1,6 +1,7 @@
 #pragma once
 
 #include "downloadrequest.h"
+#include "stallbound.h"
 #include "taskevents.h"
 
 #include <chrono>
@@ -50,6 +51,9 @@ struct TaskEnvironment
     std::function<bool(const Task &)> othersWait;
     // What a task whose transfer stalls does with its slot.
     std::function<StepAside(const Task &)> stepAside;
+    // A task's first try moved at the stall bound over its grace. True when the task, a look, takes a free slot now;
+    // false when it waits first in line for one.
+    std::function<bool(const Task &)> proved;
 };
 
 // One download task as the scheduler sees it. Every method runs on the transfer loop thread.
@@ -90,6 +94,12 @@ public:
     // Its site in trouble has served its knock again, but not yet for long: it takes a slot in its turn, while the
     // site's other tasks still wait.
     virtual bool isOnTrial() const { return false; }
+    // A row never tried may send its first request without a slot, as a look, while the first tries before it have
+    // shown nothing for their grace; and whether it does now.
+    virtual bool canLook() const { return false; }
+    virtual bool looks() const { return false; }
+    // Active on its first try, which has not yet shown itself moving.
+    virtual bool isOnFirstTry() const { return false; }
 
     // The reports of the coming run belong to this generation.
     void prepare(uint32_t generation);
@@ -97,6 +107,8 @@ public:
 
     // Starts (or resumes) the run prepared last.
     virtual void start() = 0;
+    // Starts its first run as a look (canLook()).
+    virtual void look() {}
     // Stops and keeps the data for a later run.
     virtual void pause() = 0;
     // Stops and removes every temporary file.
@@ -125,9 +137,9 @@ protected:
     void timeOutStalled(const std::vector<Connection *> &running, NetworkWait &wait, Clock::time_point since);
     // A transfer in doubt (StallBound::isInDoubt) with rows waiting for its slot: true when it goes on beside the
     // slots as the knock of the sites of `links`; with every place beside taken its `running` connections time out,
-    // and false, as when it keeps its slot.
+    // and false, as when it keeps its slot. It has shown nothing for `unmoved`: its trouble began then.
     bool stepsAside(const std::vector<Connection *> &running, const std::vector<std::string> &links, NetworkWait &wait,
-                    Clock::time_point now);
+                    Clock::time_point now, Clock::duration unmoved = StallBound::doubtSpan());
     // Its `running` connections are about to be dropped (a pause, a cancel): each request that reached its site and
     // has no answer yet was heard there, so the site's next knock waits after it as after an answer.
     void cutKnocks(const std::vector<Connection *> &running, Clock::time_point now);

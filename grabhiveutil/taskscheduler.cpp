@@ -1,12 +1,12 @@
 #include "taskscheduler.h"
 
 #include "reporter.h"
+#include "requestpool.h"
 #include "streamtask.h"
 #include "taskplanner.h"
 #include "transfertask.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -16,6 +16,19 @@ constexpr int kPlainLimit = 8;
 // Media tasks that may knock at their sites in trouble beside the slots at once: connections to sites that may never
 // answer, one per site, whatever the number of such sites.
 constexpr int kBesideLimit = 8;
+// Untried rows that may send their first requests without a slot at once, while the tries before them show nothing:
+// connections to sites that may never answer, one per site, however long the line.
+constexpr int kLookLimit = 16;
+
+std::string siteOf(const Task &task)
+{
+    return RequestPool::siteOf(task.plan().parts.front().url);
+}
+
+bool contains(const std::vector<std::string> &sites, const std::string &site)
+{
+    return std::find(sites.begin(), sites.end(), site) != sites.end();
+}
 
 std::unique_ptr<Task> createTask(TaskPlan plan, TaskEnvironment &environment)
 {
@@ -41,7 +54,8 @@ TaskScheduler::TaskScheduler(Reporter &reporter, NetworkSettings &network, Media
                           return turnOf(task, now, siteCode);
                       },
                       [this](const Task &task) { return othersWait(task); },
-                      [this](const Task &task) { return stepAsideOf(task); } }
+                      [this](const Task &task) { return stepAsideOf(task); },
+                      [this](const Task &task) { return onProved(task); } }
     , m_mediaLimit(kDefaultMediaLimit)
 {
     m_loop.setServiceHook([this](Clock::time_point now) { service(now); });
@@ -219,6 +233,8 @@ void TaskScheduler::fillSlots()
         m_refill = false;
         int media = slotsHeld(true);
         int plain = slotsHeld(false);
+        const std::vector<std::string> looked = sitesWhere([](const Task &each) { return each.looks(); });
+        bool heldBack = false;
         std::vector<Task *> ready;
         for (std::size_t i = 0; i < m_waiting.size();) {
             Task *task = find(m_waiting[i]);
@@ -227,7 +243,10 @@ void TaskScheduler::fillSlots()
                 continue;
             }
             int &running = task->isMedia() ? media : plain;
-            if (running >= limitOf(*task)) {
+            // A first request waits for the look at its site, one request at a time to a site that may be stuck, and
+            // the media rows behind it keep their places.
+            heldBack = heldBack || (isQueuedMedia(task) && contains(looked, siteOf(*task)));
+            if (running >= limitOf(*task) || (heldBack && task->isMedia())) {
                 ++i;
                 continue;
             }
@@ -236,14 +255,17 @@ void TaskScheduler::fillSlots()
                 ++i;
                 continue;
             }
-            const auto taker = m_waiting.begin() + static_cast<std::ptrdiff_t>(takerOf(i));
-            ready.push_back(find(*taker));
-            m_waiting.erase(taker);
+            ready.push_back(task);
+            m_waiting.erase(m_waiting.begin() + static_cast<std::ptrdiff_t>(i));
         }
-        if (std::none_of(m_waiting.begin(), m_waiting.end(), [this](int id) { return isQueuedMedia(find(id)); }))
-            m_stuckTurns = 0;
+        if (!hasQueuedMedia())
+            m_lookBudget = 0;
+        std::vector<Task *> looks;
+        chooseLooks(ready, &looks);
         for (Task *task : ready)
             task->start();
+        for (Task *task : looks)
+            task->look();
     } while (m_refill);
     m_filling = false;
 }
@@ -253,18 +275,48 @@ bool TaskScheduler::isQueuedMedia(const Task *task)
     return task && task->isMedia() && task->state() == Task::State::Queued;
 }
 
-// The slot the queued task at `index` would take: its own, or, for a slot a stuck row gave up, the newest media task
-// never tried, so that however long a crowd of stuck rows ahead, a link added after it is tried at the next such turn.
-// Slots that come free otherwise keep the line's order.
-std::size_t TaskScheduler::takerOf(std::size_t index)
+std::vector<std::string> TaskScheduler::sitesWhere(const std::function<bool(const Task &)> &which) const
 {
-    if (m_stuckTurns == 0 || !find(m_waiting[index])->isMedia())
-        return index;
-    --m_stuckTurns;
-    std::size_t newest = m_waiting.size() - 1;
-    while (newest > index && !isQueuedMedia(find(m_waiting[newest])))
-        --newest;
-    return newest;
+    std::vector<std::string> sites;
+    for (const auto &[id, task] : m_tasks) {
+        if (which(*task))
+            sites.push_back(siteOf(*task));
+    }
+    return sites;
+}
+
+bool TaskScheduler::hasQueuedMedia() const
+{
+    return std::any_of(m_waiting.begin(), m_waiting.end(), [this](int id) {
+        const auto it = m_tasks.find(id);
+        return it != m_tasks.end() && isQueuedMedia(it->second.get());
+    });
+}
+
+// The next untried rows in line, as many as the looks lent allow. A row whose site a first try asks already waits
+// for that one, and so do the rows behind it: the first requests go out in the order the rows came.
+void TaskScheduler::chooseLooks(const std::vector<Task *> &ready, std::vector<Task *> *looks)
+{
+    int looking = static_cast<int>(
+        std::count_if(m_tasks.begin(), m_tasks.end(), [](const auto &entry) { return entry.second->looks(); }));
+    std::vector<std::string> trying = sitesWhere([](const Task &each) { return each.isOnFirstTry(); });
+    for (const Task *task : ready)
+        trying.push_back(siteOf(*task));
+    const int allowed = std::min(m_lookBudget, kLookLimit);
+    for (std::size_t i = 0; i < m_waiting.size() && looking < allowed;) {
+        Task *task = find(m_waiting[i]);
+        if (!isQueuedMedia(task)) {
+            ++i;
+            continue;
+        }
+        const std::string site = siteOf(*task);
+        if (!task->canLook() || contains(trying, site))
+            return;
+        trying.push_back(site);
+        looks->push_back(task);
+        m_waiting.erase(m_waiting.begin() + static_cast<std::ptrdiff_t>(i));
+        ++looking;
+    }
 }
 
 int TaskScheduler::limitOf(const Task &task) const
@@ -309,6 +361,8 @@ TaskTurn TaskScheduler::turnOf(const Task &task, Clock::time_point now, int *sit
         return TaskTurn::Site;
     }
     leaveBesideLine(task.id());
+    if (task.looks())
+        return TaskTurn::Go; // without a slot
     return task.holdsSlot() || isSlotFree(task) ? TaskTurn::Go : TaskTurn::Slot;
 }
 
@@ -345,13 +399,26 @@ void TaskScheduler::leaveBesideLine(int id)
 }
 
 // A row that has not yet shown itself stuck goes on beside the slots when there is room; with every place taken it
-// waits without the slot rather than hold it for a whole stall bound.
+// waits without the slot rather than hold it for a whole stall bound. A look makes room for the rows in line, slot or
+// none; a first try that showed nothing lends one look more.
 StepAside TaskScheduler::stepAsideOf(const Task &task)
 {
-    if (!othersWait(task))
+    if (task.looks() ? !hasQueuedMedia() : !othersWait(task))
         return StepAside::Stay;
-    ++m_stuckTurns;
+    if (task.isOnFirstTry())
+        m_lookBudget = std::min(m_lookBudget + 1, kLookLimit);
     return hasRoomBeside(task) ? StepAside::Beside : StepAside::Stop;
+}
+
+// A first try moved: the line serves, and lends no more looks until a try shows nothing again. A look takes a free
+// slot, or goes first in line for the next one.
+bool TaskScheduler::onProved(const Task &task)
+{
+    m_lookBudget = 0;
+    if (!task.looks() || slotsHeld(task.isMedia()) < limitOf(task))
+        return true;
+    m_waiting.push_front(task.id());
+    return false;
 }
 
 // A task back from waiting goes behind every task in the line before it, queued or back before it, and ahead of

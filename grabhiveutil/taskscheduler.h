@@ -10,10 +10,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class MediaHeaderStore;
 class NetworkSettings;
@@ -23,10 +25,14 @@ class Reporter;
 // The download tasks: their table, the line of tasks waiting for a slot, and the two limits (media tasks: the
 // program's 1..6; plain files such as thumbnails: their own eight, so they never wait behind long downloads). A task
 // that gave its slot up to wait out its site joins the line's end when it is due again, so queued tasks and those
-// coming back take turns in the order they came, but for a slot a stuck row gave up, which goes to the newest task
-// never tried; and a site in trouble gets one task knocking at a time, beside the slots (a knock may go unanswered
-// for a whole stall bound): few at once, the others waiting for a place there without a slot, until the site serves
-// it.
+// coming back take turns in the order they came; and a site in trouble gets one task knocking at a time, beside the
+// slots (a knock may go unanswered for a whole stall bound): few at once, the others waiting for a place there without
+// a slot, until the site serves it.
+// Rows never tried get their first request in the order they came. A first try that shows nothing for its grace
+// while rows wait steps aside as a row in doubt does, and lends one look more: the next untried rows in line send
+// their first requests without a slot, in waves that double while every try shows nothing, up to a bound. A look
+// that moves takes a slot, or waits first in line for one; so however many stuck rows stand before a good one, it is
+// tried within a few graces, and a line whose rows move never gets a look.
 // The public methods are the export side and return at once; the work happens on the transfer loop thread.
 //
 // Silence: pause, cancel and supersede close the id's reports before returning. Every (re)start carries the
@@ -70,7 +76,9 @@ private:
     void queue(Task &task);
     void fillSlots();
     static bool isQueuedMedia(const Task *task);
-    std::size_t takerOf(std::size_t index);
+    void chooseLooks(const std::vector<Task *> &ready, std::vector<Task *> *looks);
+    std::vector<std::string> sitesWhere(const std::function<bool(const Task &)> &which) const;
+    bool hasQueuedMedia() const;
     int limitOf(const Task &task) const;
     int slotsHeld(bool media) const;
     static bool wantsSlot(const Task &task);
@@ -81,6 +89,7 @@ private:
     bool takesPlaceBeside(const Task &task);
     void leaveBesideLine(int id);
     StepAside stepAsideOf(const Task &task);
+    bool onProved(const Task &task);
     void leaveLine(int id);
     void onStateChanged(Task &task);
     void service(Clock::time_point now);
@@ -99,7 +108,7 @@ private:
     std::unordered_map<int, std::unique_ptr<Task>> m_tasks;
     std::deque<int> m_waiting; // queued tasks, and active ones that gave their slots up and are due again, in turn
     std::deque<int> m_besideLine; // knocks due at their sites in trouble, waiting for a place beside the slots
-    int m_stuckTurns = 0; // slots given up in doubt whose turn goes to the newest task never tried
+    int m_lookBudget = 0; // looks lent by first tries that showed nothing, since one last moved
     bool m_filling = false;
     bool m_refill = false;
     bool m_shuttingDown = false;

@@ -100,7 +100,21 @@ TransferTask::~TransferTask()
 
 void TransferTask::start()
 {
+    run(false);
+}
+
+void TransferTask::look()
+{
+    run(true);
+}
+
+void TransferTask::run(bool look)
+{
     const auto now = Clock::now();
+    m_firstTry = !m_prepared;
+    m_looking = look && m_firstTry;
+    m_yielded = m_looking; // a look holds no slot from its first moment
+    m_triedSince = now;
     setState(State::Active);
     m_beginSent = false;
     if (!m_prepared && !prepareParts())
@@ -129,7 +143,6 @@ void TransferTask::start()
     m_causeTeller.reset();
     m_stallBound.restart();
     m_lastByteAt = now;
-    m_yielded = false;
     m_onTrial = false;
     beginTurn(now);
     m_speed.reset(downloaded(), now);
@@ -406,6 +419,7 @@ void TransferTask::service(Clock::time_point now)
     if (m_stallBound.isStalled(now, std::any_of(m_parts.begin(), m_parts.end(), hasConnection)))
         return timeOutStalled(runningConnections(), m_networkWait, m_stallBound.stalledSince());
     settleTrial(now);
+    judgeFirstTry(now);
     stepAsideWhenInDoubt(now);
     comeBackFromBeside(now);
     takeTurns(now);
@@ -484,7 +498,7 @@ bool TransferTask::holdsSlot() const
 
 bool TransferTask::knocksBeside() const
 {
-    return state() == State::Active && m_yielded && hasAnyConnection();
+    return state() == State::Active && m_yielded && !m_looking && hasAnyConnection();
 }
 
 void TransferTask::launchConnections(Clock::time_point now)
@@ -495,14 +509,16 @@ void TransferTask::launchConnections(Clock::time_point now)
         int siteCode = 0;
         switch (m_environment.turn(*this, now, &siteCode)) {
         case TaskTurn::Go:
-            if (std::exchange(m_yielded, false))
+            if (!m_looking && std::exchange(m_yielded, false))
                 beginTurn(now);
             break;
         case TaskTurn::Slot:
             return;
         case TaskTurn::Site:
+            endFirstTry();
             return awaitSite(siteCode, now);
         case TaskTurn::Knock:
+            endFirstTry();
             if (!std::exchange(m_yielded, true))
                 slotChanged();
             break;
@@ -983,6 +999,7 @@ bool TransferTask::waitItOut(Segment &segment, const std::string &link, int *fai
     // Plain files (thumbnails, pictures, the update check) have their own retries and must not hold a slot.
     if (!isMedia())
         return false;
+    endFirstTry();
     *failure = m_networkWait.judged(*failure, m_stallBound.trickles(now));
     const int code = *failure;
     const NetworkWait::Cause cause = NetworkWait::causeOf(code, segment.requestSent);
@@ -1027,6 +1044,12 @@ void TransferTask::takeTurns(Clock::time_point now)
 
 void TransferTask::giveWay(Clock::time_point now)
 {
+    m_events.waitingFor(NetworkWait::Cause::Slow);
+    stopForSlot(now);
+}
+
+void TransferTask::stopForSlot(Clock::time_point now)
+{
     report(now); // what came up to here: no bytes come while it waits for its turn
     abortConnections();
     flushAll();
@@ -1036,7 +1059,6 @@ void TransferTask::giveWay(Clock::time_point now)
             segment->goesOn = false; // its next piece waits for the turn as well
     }
     m_yielded = true;
-    m_events.waitingFor(NetworkWait::Cause::Slow);
     m_stallTold = true; // no progress is told until bytes come again
     slotChanged();
 }
@@ -1046,11 +1068,48 @@ void TransferTask::stepAsideWhenInDoubt(Clock::time_point now)
     if (m_yielded || !isMedia() || !holdsSlot() || m_networkWait.isWaiting() || m_proxyCheck
         || !m_stallBound.isInDoubt(now))
         return;
+    stepAside(now, StallBound::doubtSpan());
+}
+
+void TransferTask::judgeFirstTry(Clock::time_point now)
+{
+    if (!m_firstTry || !isMedia() || m_networkWait.isWaiting() || m_proxyCheck)
+        return;
+    if (m_movedSinceFailure >= StallBound::proofBytes()) {
+        m_firstTry = false;
+        const bool seated = m_environment.proved(*this);
+        if (!std::exchange(m_looking, false))
+            return;
+        if (!seated)
+            return stopForSlot(now);
+        m_yielded = false;
+        beginTurn(now);
+        return slotChanged();
+    }
+    // A request its site took and leaves unanswered or drips: not a host out of reach, which its wait asks about.
+    const std::vector<Connection *> running = runningConnections();
+    const bool heard
+        = std::any_of(running.begin(), running.end(), [](const Connection *each) { return each->requestSent(); });
+    if (heard && now - m_triedSince >= StallBound::grace())
+        stepAside(now, now - m_triedSince);
+}
+
+void TransferTask::endFirstTry()
+{
+    m_firstTry = false;
+    if (std::exchange(m_looking, false))
+        slotChanged();
+}
+
+void TransferTask::stepAside(Clock::time_point now, Clock::duration unmoved)
+{
     std::vector<std::string> links;
     for (const Part &part : m_parts)
         links.push_back(part.plan.url);
-    if (!stepsAside(runningConnections(), links, m_networkWait, now))
+    if (!stepsAside(runningConnections(), links, m_networkWait, now, unmoved))
         return;
+    m_firstTry = false;
+    m_looking = false;
     m_yielded = true;
     m_movedSinceFailure = 0; // it comes back on real data
     slotChanged();
@@ -1085,7 +1144,8 @@ void TransferTask::siteServed()
 
 void TransferTask::comeBackFromBeside(Clock::time_point now)
 {
-    if (!m_yielded || m_movedSinceFailure < kWriteChunk || !std::any_of(m_parts.begin(), m_parts.end(), hasConnection))
+    if (!m_yielded || m_looking || m_movedSinceFailure < kWriteChunk
+        || !std::any_of(m_parts.begin(), m_parts.end(), hasConnection))
         return;
     int siteCode = 0;
     const TaskTurn turn = m_environment.turn(*this, now, &siteCode);

@@ -25,6 +25,7 @@ public:
     ~TransferTask() override;
 
     void start() override;
+    void look() override;
     void pause() override;
     void cancel() override;
     int stop() override;
@@ -38,6 +39,9 @@ public:
     bool canKnockBeside() const override { return true; }
     bool knocksBeside() const override;
     bool isOnTrial() const override { return m_onTrial; }
+    bool canLook() const override { return !m_prepared; }
+    bool looks() const override { return state() == State::Active && m_looking; }
+    bool isOnFirstTry() const override { return state() == State::Active && m_firstTry; }
 
 private:
     struct Segment
@@ -97,6 +101,7 @@ private:
     size_t onBody(Connection &connection, const char *data, size_t size) override;
     void onFinished(Connection &connection, CURLcode code) override;
 
+    void run(bool look);
     bool prepareParts();
     void loadPart(Part &part, const ResumePart *saved);
     bool openFiles();
@@ -150,10 +155,18 @@ private:
     // its request goes on beside the slots, as its site's knock, until the stall bound judges it; with no place
     // beside, its request ends there.
     void stepAsideWhenInDoubt(Clock::time_point now);
+    // A first try that moved at the stall bound over its grace is proven: a look takes a slot, or waits for one keeping
+    // its bytes. One that showed nothing steps aside as a transfer in doubt, while rows wait.
+    void judgeFirstTry(Clock::time_point now);
+    void endFirstTry();
+    // With rows waiting, its request, which has shown nothing for `unmoved`, goes on beside the slots as its sites'
+    // knock, or ends with every place taken.
+    void stepAside(Clock::time_point now, Clock::duration unmoved);
     // Served again beside the slots: the transfer takes a free slot, or gives way to the rows in line before it.
     void comeBackFromBeside(Clock::time_point now);
     // Stops its connections, keeping its bytes, and waits for a slot in turn.
     void giveWay(Clock::time_point now);
+    void stopForSlot(Clock::time_point now);
     // Its site in trouble served it again: until it has moved at the stall bound for a whole window, the site stays
     // in trouble for its other tasks and this one keeps to one connection.
     void beginTrial(Clock::time_point now);
@@ -208,6 +221,9 @@ private:
     // one comes.
     bool m_yielded = false;
     bool m_onTrial = false;
+    bool m_looking = false; // a first try sent without a slot
+    bool m_firstTry = false; // the first run's try, not yet judged
+    Clock::time_point m_triedSince {};
     Clock::time_point m_trialSince {}; // since when it has moved at the stall bound, on trial
     Clock::time_point m_turnSince {};
     int64_t m_turnBytes = 0; // downloaded when the turn began

@@ -1,6 +1,57 @@
 #include "nameddelays.h"
 #include "transferfixture.h"
 
+#include <QMutex>
+
+namespace {
+
+// When each row's site was first asked, on one clock: the sites note it from their own threads.
+struct FirstRequests
+{
+    QMutex mutex;
+    QElapsedTimer clock;
+    QHash<int, qint64> at;
+
+    FirstRequests() { clock.start(); }
+
+    void note(int row)
+    {
+        QMutexLocker lock(&mutex);
+        if (!at.contains(row))
+            at.insert(row, clock.elapsed());
+    }
+
+    // Rows asked out of turn: one asked while a row before it was not yet, or well before that row. Requests sent
+    // together reach their sites' threads within `slackMs` in either order.
+    QStringList outOfTurn(int rows, qint64 slackMs)
+    {
+        QMutexLocker lock(&mutex);
+        QStringList found;
+        for (int later = 0; later < rows; ++later) {
+            for (int earlier = 0; earlier < later && at.contains(later) && found.size() < 5; ++earlier) {
+                if (!at.contains(earlier) || at.value(earlier) > at.value(later) + slackMs)
+                    found << QStringLiteral("row %1 at %2 ms before row %3 at %4 ms")
+                                 .arg(later)
+                                 .arg(at.value(later))
+                                 .arg(earlier)
+                                 .arg(at.value(earlier, -1));
+            }
+        }
+        return found;
+    }
+};
+
+TestHttpServer::Handler notingFirst(const std::shared_ptr<FirstRequests> &log, int row,
+                                    const TestHttpServer::Response &response)
+{
+    return [log, row, response](const TestHttpServer::Request &) {
+        log->note(row);
+        return response;
+    };
+}
+
+} // namespace
+
 class TestEngineSiteTrouble : public TransferFixture
 {
     Q_OBJECT
@@ -328,6 +379,126 @@ private slots:
             QVERIFY(site->maxConcurrent("/song") <= 1);
     }
 
+    // Rows of stuck sites (half take the request and never answer, half drip a byte a second after the head) get
+    // their first requests in the order they came, and a good link among them is Done as soon wherever it stands:
+    // first, in the middle or last, behind 1, 9, 40 or 200 of them, with one task or three. The requests held stay
+    // within the tasks, the places beside them and the first tries sent without a slot, one per site.
+    void aGoodLinkAmongStuckSitesIsDoneAsSoonWhereverItStands_data()
+    {
+        QTest::addColumn<int>("crowd");
+        QTest::addColumn<int>("tasks");
+        QTest::addColumn<QString>("place");
+        for (const int crowd : { 1, 9, 40, 200 }) {
+            for (const int tasks : { 1, 3 }) {
+                for (const char *place : { "first", "middle", "last" })
+                    QTest::addRow("%d stuck sites, %d tasks, the good link %s", crowd, tasks, place)
+                        << crowd << tasks << QString(place);
+            }
+        }
+    }
+
+    void aGoodLinkAmongStuckSitesIsDoneAsSoonWhereverItStands()
+    {
+        QFETCH(int, crowd);
+        QFETCH(int, tasks);
+        QFETCH(QString, place);
+        const int stallSeconds = 5;
+        restartWithNetworkWait(60000, 300);
+        qputenv("GRABHIVE_TEST_STALL_SECONDS", QByteArray::number(stallSeconds));
+        const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
+        m_engine->setDownloadTask(tasks);
+        TestHttpServer::Response held;
+        held.stall = true;
+        TestHttpServer::Response drip = patternFile(900000, true);
+        drip.bytesPerSecond = 1;
+        drip.slowAfterBytes = 20;
+        const int goodRow = place == "first" ? 0 : place == "middle" ? crowd / 2 : crowd;
+        const auto firstRequests = std::make_shared<FirstRequests>();
+        m_server->route("/good", notingFirst(firstRequests, goodRow, patternFile(200000, true)));
+        std::vector<std::unique_ptr<TestHttpServer>> sites;
+        QList<quint16> ports;
+        QElapsedTimer sinceGood;
+        int good = -1;
+        const QString goodPath = target("good.jpg");
+        for (int row = 0; row <= crowd; ++row) {
+            if (row == goodRow) {
+                sinceGood.start();
+                good = m_engine->download(m_server->baseUrl() + "/good", goodPath, false, 1);
+                EngineEvents::instance().watchTarget(good, goodPath);
+                continue;
+            }
+            sites.push_back(std::make_unique<TestHttpServer>());
+            QVERIFY(sites.back()->isListening());
+            sites.back()->route("/song", notingFirst(firstRequests, row, sites.size() % 2 ? held : drip));
+            ports << sites.back()->port();
+            m_engine->download(sites.back()->baseUrl() + "/song", target(QStringLiteral("stuck%1.jpg").arg(row)), false,
+                               1);
+        }
+        int peak = 0;
+        qint64 doneAt = -1;
+        while (doneAt < 0) {
+            int open = 0;
+            for (const auto &site : sites)
+                open += site->openNow("/song");
+            peak = qMax(peak, qMin(open, clientConnectionsTo(ports)));
+            if (!EngineEvents::instance().of(good, EngineEvent::Done).isEmpty())
+                doneAt = sinceGood.elapsed();
+            QVERIFY2(sinceGood.elapsed() < 3 * kEnd, "the good link never came to its end");
+            QTest::qWait(20);
+        }
+        QCOMPARE(EngineEvents::instance().of(good).last().code, -1);
+        QVERIFY(fileBytes(goodPath) == TestHttpServer::patternBytes(0, 200000));
+        qInfo("the good link Done %lld ms after it came, %d requests to stuck sites held at most", doneAt, peak);
+        // Within the stall bound of one stuck row, wherever the good link stands and however many stand before it.
+        QVERIFY2(doneAt < stallSeconds * 1000 + 2500, qPrintable(QString::number(doneAt)));
+        const QStringList outOfTurn = firstRequests->outOfTurn(crowd + 1, 150);
+        QVERIFY2(outOfTurn.isEmpty(), qPrintable(outOfTurn.join("; ")));
+        // The tasks, eight beside them, and sixteen first tries without a slot.
+        QVERIFY2(peak <= tasks + 8 + 16, qPrintable(QString::number(peak)));
+        for (const auto &site : sites)
+            QVERIFY(site->maxConcurrent("/song") <= 1);
+    }
+
+    // A list whose rows all move gets one request a row, in the order the rows came: no row is tried before its turn
+    // while the rows before it show themselves moving.
+    void aListOfGoodLinksGetsOneRequestARowInTurn_data()
+    {
+        QTest::addColumn<int>("tasks");
+        QTest::newRow("one task") << 1;
+        QTest::newRow("three tasks") << 3;
+    }
+
+    void aListOfGoodLinksGetsOneRequestARowInTurn()
+    {
+        QFETCH(int, tasks);
+        restartWithNetworkWait(60000, 300);
+        qputenv("GRABHIVE_TEST_STALL_SECONDS", "5");
+        const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
+        m_engine->setDownloadTask(tasks);
+        const int rows = 7;
+        const auto firstRequests = std::make_shared<FirstRequests>();
+        std::vector<std::unique_ptr<TestHttpServer>> sites;
+        QList<int> ids;
+        for (int row = 0; row < rows; ++row) {
+            sites.push_back(std::make_unique<TestHttpServer>());
+            QVERIFY(sites.back()->isListening());
+            // A second each: every row holds its slot well past a first try's grace while the others wait.
+            sites.back()->route("/song", notingFirst(firstRequests, row, patternFile(200000, true, 200000)));
+            const QString path = target(QStringLiteral("good%1.jpg").arg(row));
+            ids << m_engine->download(sites.back()->baseUrl() + "/song", path, false, 1);
+            EngineEvents::instance().watchTarget(ids.last(), path);
+        }
+        for (int row = 0; row < rows; ++row) {
+            QVERIFY(EngineEvents::instance().waitForEnd(ids.at(row), 2 * kEnd));
+            QCOMPARE(EngineEvents::instance().of(ids.at(row)).last().code, -1);
+            QVERIFY(fileBytes(target(QStringLiteral("good%1.jpg").arg(row)))
+                    == TestHttpServer::patternBytes(0, 200000));
+            QCOMPARE(sites.at(row)->hitCount("/song"), 1);
+        }
+        const QStringList outOfTurn = firstRequests->outOfTurn(rows, 150);
+        QVERIFY2(outOfTurn.isEmpty(), qPrintable(outOfTurn.join("; ")));
+    }
+
     // However many sites stall at once (half take the request and never answer, half drip), a stuck row holds its
     // slot only until it is in doubt, few requests wait on them beside the slots, and once they have shown themselves
     // stuck a good link is Done as soon as behind one: their knocks wait for a place beside, never for a slot.
@@ -337,6 +508,8 @@ private slots:
         QTest::addColumn<int>("tasks");
         QTest::newRow("one stuck site") << 1 << 1;
         QTest::newRow("9 stuck sites, one past the places beside") << 9 << 1;
+        QTest::newRow("24 stuck sites, the places beside and the first tries without a slot") << 24 << 1;
+        QTest::newRow("25 stuck sites, one past them") << 25 << 1;
         QTest::newRow("40 stuck sites") << 40 << 1;
         QTest::newRow("200 stuck sites") << 200 << 3;
     }
@@ -420,8 +593,8 @@ private slots:
               stuck, askedAt, doneAt, peak);
         // As behind one stuck row that has shown itself: at once, not when a knock has held a slot for a while.
         QVERIFY2(doneAt < stallSeconds * 1000 / 4, qPrintable(QString::number(doneAt)));
-        // The tasks' requests and eight beside the tasks.
-        QVERIFY2(peak >= 1 && peak <= tasks + 8, qPrintable(QString::number(peak)));
+        // The tasks' requests, eight beside the tasks, and sixteen first tries without a slot.
+        QVERIFY2(peak >= 1 && peak <= tasks + 8 + 16, qPrintable(QString::number(peak)));
         for (const auto &site : sites)
             QVERIFY(site->maxConcurrent("/song") <= 1);
     }
