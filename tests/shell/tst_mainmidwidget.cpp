@@ -1,6 +1,7 @@
 // The main area: page switching with its history, the navigation column, the downloading badge, the
 // download-complete notice, the lazily made products view, help and browser hand-offs, framed windows, the
-// advertisement and login line, the engine's re-parse answers and the quit step.
+// advertisement and login line, the engine's re-parse answers, a pasted link of a site in trouble (no Browse for it)
+// and the quit step.
 
 #include "inertwebview.h"
 #include "libraryfixture.h"
