@@ -944,13 +944,16 @@ private slots:
         QVERIFY2(QTest::qWaitFor([&] { return log->count() > paused; }, int(askedMs) + 5000),
                  qPrintable(QStringLiteral("not asked after Start All at %1: %2").arg(startedAt).arg(log->text())));
         const qint64 next = log->asked().at(paused).at;
-        QVERIFY2(next >= knock + askedMs - 100,
-                 qPrintable(QStringLiteral("asked at %1 after a knock at %2: %3").arg(next).arg(knock).arg(log->text())));
-        QVERIFY2(next <= startedAt + askedMs + kKnockIntervalMs + 500,
-                 qPrintable(QStringLiteral("asked at %1 after Start All at %2: %3").arg(next).arg(startedAt).arg(log->text())));
+        QVERIFY2(
+            next >= knock + askedMs - 100,
+            qPrintable(QStringLiteral("asked at %1 after a knock at %2: %3").arg(next).arg(knock).arg(log->text())));
+        QVERIFY2(
+            next <= startedAt + askedMs + kKnockIntervalMs + 500,
+            qPrintable(
+                QStringLiteral("asked at %1 after Start All at %2: %3").arg(next).arg(startedAt).arg(log->text())));
         // Every row was started, not one knocking for rows left paused.
-        const auto stillPaused = std::count_if(items.cbegin(), items.cend(),
-                                               [](const LibraryItemPtr &item) { return item->isPaused(); });
+        const auto stillPaused
+            = std::count_if(items.cbegin(), items.cend(), [](const LibraryItemPtr &item) { return item->isPaused(); });
         QVERIFY2(stillPaused == 0, qPrintable(QStringLiteral("%1 rows still paused after Start All").arg(stillPaused)));
         // The turns go on: a knock at each delay and answer (at most 6 s) for the next 20 s.
         QTest::qWait(20000);

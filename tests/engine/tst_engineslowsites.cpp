@@ -482,7 +482,8 @@ private slots:
     }
 
     // A row that waits for a site that drips tells the bytes its knocks bring, so the count it shows (and shows when
-    // paused) is what it holds; those reports move nothing (speed 0), so the wait's words stay without being told again.
+    // paused) is what it holds; those reports move nothing (speed 0), so the wait's words stay without being told
+    // again.
     void aDrippingRowTellsTheBytesItHolds()
     {
         restartWithNetworkWait(60000, 300);
