@@ -644,7 +644,9 @@ void DataManage::startDownload(const LibraryItemPtr &item)
 {
     if (!item || m_archiving.contains(item->fileId))
         return;
-    if (item->progressState() & ProgressFailed)
+    // A failed row started again is a Retry: its parse asks afresh, and its wait begins anew.
+    const bool retry = item->progressState() & ProgressFailed;
+    if (retry)
         storeError(item->fileId, 0, QString());
     // A playlist row goes back to its loader, which pages through the list again.
     if (item->isPlaylistEntry()) {
@@ -677,7 +679,7 @@ void DataManage::startDownload(const LibraryItemPtr &item)
     }
     if (item->downloadUrl.isEmpty() || !QUrl(item->downloadUrl).isValid()) {
         if (item->reparseId() < 0)
-            requestParse(item);
+            requestParse(item, retry);
         emit sUpdateLibraryItem(item);
         return;
     }
@@ -773,11 +775,11 @@ void DataManage::endRecording(const LibraryItemPtr &item)
         Grabhiveutil::instance()->stopDownload(companion);
 }
 
-void DataManage::requestParse(const LibraryItemPtr &item)
+void DataManage::requestParse(const LibraryItemPtr &item, bool retry)
 {
     if (!item)
         return;
-    sendParseRequest(item, StoragePath::instance()->locationPathOfId(item->locationId), false);
+    sendParseRequest(item, StoragePath::instance()->locationPathOfId(item->locationId), retry);
     item->setProgressState(ProgressQueued | ProgressParsing);
     Database::instance()->flushPendingInserts();
     emit sInsertLibraryItem(item);

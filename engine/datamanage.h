@@ -127,7 +127,8 @@ public:
     // A live recording is not paused but ended: the engine finishes what it recorded into a file.
     void pauseDownload(const LibraryItemPtr &item);
     void endRecording(const LibraryItemPtr &item);
-    void requestParse(const LibraryItemPtr &item);
+    // `retry`: a Retry of a failed row, whose parse asks the site afresh.
+    void requestParse(const LibraryItemPtr &item, bool retry = false);
     // `waiting`: the wait a try after a passing failure goes on telling (kWaitingStates bits), 0 for a fresh parse.
     void reparseItem(const LibraryItemPtr &item, int waiting = 0);
     void stopTask(const LibraryItemPtr &item);

@@ -95,11 +95,11 @@ milliseconds NetworkWait::interval(int round) const
     return std::min(m_longest, growing);
 }
 
-bool NetworkWait::scheduleTry(Clock::time_point now, int attempt, std::chrono::seconds serverDelay, Cause cause,
+bool NetworkWait::scheduleTry(Clock::time_point now, int attempt, milliseconds serverDelay, Cause cause,
                               Clock::time_point *at, bool *tell)
 {
     *tell = begin(now) || cause != m_cause;
     m_cause = cause;
     const int round = std::max(1, attempt - RetryPolicy::kMaxRetries);
-    return nextTry(now, round, at, std::max(serverDelay, std::chrono::seconds(0)));
+    return nextTry(now, round, at, std::max(serverDelay, milliseconds(0)));
 }

@@ -52,7 +52,7 @@ public:
     // Starts the wait when it has not begun and gives when failed try `attempt` of a request is made again: the
     // rounds of the wait follow the quick retries, and a delay the server asked for (-1: none) is kept. `*tell` is
     // true when the wait began or its cause changed. False once the wait has lasted its window.
-    bool scheduleTry(Clock::time_point now, int attempt, std::chrono::seconds serverDelay, Cause cause,
+    bool scheduleTry(Clock::time_point now, int attempt, std::chrono::milliseconds serverDelay, Cause cause,
                      Clock::time_point *at, bool *tell);
     void end()
     {

@@ -67,12 +67,12 @@ ParseService::~ParseService()
 
 int ParseService::submit(RequestPool::Lane lane, const std::string &link, RequestPool::Job job,
                          RequestPool::Deliver deliver, RequestReply timeoutReply, RequestPool::Notice waitsOnSite,
-                         RequestPool::Verdict verdict)
+                         RequestPool::Verdict verdict, bool afresh)
 {
     const int id = m_ids.next();
     if (id > 0)
         m_requests.submit(id, lane, link, std::move(job), std::move(deliver), std::move(timeoutReply),
-                          std::move(waitsOnSite), std::move(verdict));
+                          std::move(waitsOnSite), std::move(verdict), afresh);
     return id;
 }
 
@@ -222,7 +222,7 @@ int ParseService::parseUrl(const ParseUrlRequest &request)
             const SharedReads::Fresh fresh(retry);
             return m_pages.parseDownload(choice, cookies, token);
         },
-        deliverRequest, tooSlowDownload(choice), tellWaitingForServer, verdictFor(choice));
+        deliverRequest, tooSlowDownload(choice), tellWaitingForServer, verdictFor(choice), retry);
 }
 
 int ParseService::search(const std::string &url, const std::string &cookies)

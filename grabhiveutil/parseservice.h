@@ -75,7 +75,7 @@ private:
     // `link`: what the job reads, by whose site the pool shares its workers; "" for work without network.
     int submit(RequestPool::Lane lane, const std::string &link, RequestPool::Job job, RequestPool::Deliver deliver,
                RequestReply timeoutReply, RequestPool::Notice waitsOnSite = RequestPool::Notice(),
-               RequestPool::Verdict verdict = RequestPool::Verdict());
+               RequestPool::Verdict verdict = RequestPool::Verdict(), bool afresh = false);
     // A download parse's answer that ends its row with `code`: a result code, which the program does not wait out.
     static RequestReply verdictOf(const DownloadChoice &choice, const std::string &code);
     static RequestPool::Verdict verdictFor(const DownloadChoice &choice);

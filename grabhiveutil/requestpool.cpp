@@ -65,7 +65,7 @@ std::string RequestPool::siteOf(const std::string &link)
 }
 
 void RequestPool::submit(int id, Lane lane, const std::string &link, Job job, Deliver deliver,
-                         RequestReply timeoutReply, Notice waitsOnSite, Verdict verdict)
+                         RequestReply timeoutReply, Notice waitsOnSite, Verdict verdict, bool afresh)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_stopped)
@@ -89,6 +89,7 @@ void RequestPool::submit(int id, Lane lane, const std::string &link, Job job, De
     entry.timeoutReply = std::move(timeoutReply);
     entry.waitsOnSite = std::move(waitsOnSite);
     entry.verdict = std::move(verdict);
+    entry.afresh = afresh;
     Entry &added = m_entries[id] = std::move(entry);
     // The site answered other work while this link waited for its next try.
     if (added.retried && m_failedLinks[link].siteAnswered)
@@ -422,7 +423,7 @@ void RequestPool::answer(int id, RequestReply reply, bool passingFailure, bool t
     const Clock::time_point now = Clock::now();
     remember(it->second.link, reply, passingFailure, it->second.startedAt, now);
     settleTurn(id, it->second, passingFailure, reply.http, serverDelay);
-    if (passingFailure && it->second.verdict && NetworkWait::outlasts(serverDelay, now, rowWaitEnds(it->second, now)))
+    if (passingFailure && it->second.verdict && outlastsRowWait(it->second, serverDelay, now))
         reply = it->second.verdict(reply.http);
     Deliver deliver = std::move(it->second.deliver);
     const uint32_t generation = it->second.generation;
@@ -458,14 +459,25 @@ RequestPool::Clock::time_point RequestPool::waitEnds(const Entry &entry) const
 RequestPool::Clock::time_point RequestPool::rowWaitEnds(const Entry &entry, Clock::time_point now) const
 {
     const auto found = m_failedLinks.find(entry.link);
-    return (found == m_failedLinks.end() ? now : found->second.since) + NetworkWait::window();
+    if (entry.afresh || found == m_failedLinks.end())
+        return (entry.started ? entry.startedAt : now) + NetworkWait::window();
+    // The program's wait begins with the answer to the request that began the link's trouble; later, its count may
+    // lag this one's, so a row is given the longer wait then.
+    const bool began = entry.started && found->second.since == entry.startedAt;
+    return found->second.since + (began ? std::chrono::milliseconds(NetworkWait::window()) : m_failureWindow);
+}
+
+bool RequestPool::outlastsRowWait(const Entry &entry, std::chrono::milliseconds named, Clock::time_point now) const
+{
+    const Clock::time_point ends = rowWaitEnds(entry, now);
+    return ends > now && NetworkWait::outlasts(named, now, ends);
 }
 
 bool RequestPool::isOutlasted(const Entry &entry, Clock::time_point now, int *code) const
 {
     if (entry.started || !entry.verdict || !m_turns || entry.site.empty() || !m_turns->isTroubled(entry.link, code))
         return false;
-    return NetworkWait::outlasts(m_turns->namedDelay(entry.link, now), now, rowWaitEnds(entry, now));
+    return outlastsRowWait(entry, m_turns->namedDelay(entry.link, now), now);
 }
 
 void RequestPool::endTriesPastTheirWait(Clock::time_point now)

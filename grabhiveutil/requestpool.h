@@ -80,9 +80,10 @@ public:
     // `link`: the address the job reads, "" for work without network. `timeoutReply` answers the id when its job
     // runs longer than the bound; the job is then cancelled. `waitsOnSite`, when given, is reported once before the
     // answer if the job waits on a site that does not answer. `verdict`, when given, answers the id when its site
-    // named a delay (Retry-After) that outlasts what is left of the row's wait.
+    // named a delay (Retry-After) that outlasts what is left of the row's wait; `afresh`: the row's wait begins
+    // with this try (a Retry), not with its link's earlier failure.
     void submit(int id, Lane lane, const std::string &link, Job job, Deliver deliver, RequestReply timeoutReply,
-                Notice waitsOnSite = Notice(), Verdict verdict = Verdict());
+                Notice waitsOnSite = Notice(), Verdict verdict = Verdict(), bool afresh = false);
     // Drops the id's job without an answer; false for an id the pool does not hold.
     bool cancel(int id);
     // Drops every queued or running job of the lane without answers.
@@ -116,6 +117,7 @@ private:
         RequestReply timeoutReply;
         Notice waitsOnSite;
         Verdict verdict;
+        bool afresh = false;
         uint64_t ask = 0;
         bool told = false;
         // The job's row may say that it waits on its site: told so, or asked again after a passing failure.
@@ -173,9 +175,12 @@ private:
                   Clock::time_point now);
     // When the queued entry, a row's try after a passing failure, is past its link's wait (max: never).
     Clock::time_point waitEnds(const Entry &entry) const;
-    // When the wait of the entry's row ends: its link's wait counts from the request that began its trouble, a fresh
-    // link's from `now`.
+    // When the wait of the entry's row ends: its link's wait counts from the request that began its trouble (with
+    // the program's lag after that request's own answer), a fresh link's or a Retry's from its own request.
     Clock::time_point rowWaitEnds(const Entry &entry, Clock::time_point now) const;
+    // Whether a delay the entry's site named runs past what is left of its row's wait. A wait already over is not
+    // the delay's doing: a try after it (the row's Retry) begins a wait of its own in the program.
+    bool outlastsRowWait(const Entry &entry, std::chrono::milliseconds named, Clock::time_point now) const;
     // Whether the queued entry's site named a delay that outlasts its row's wait; `*code`: the site's last answer.
     bool isOutlasted(const Entry &entry, Clock::time_point now, int *code) const;
     // A row's try that waited in the queue until its link's wait was over ends with the link's last failure, without a

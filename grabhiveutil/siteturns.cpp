@@ -53,13 +53,13 @@ void SiteTurns::troubled(int id, const std::string &link, int code, Clock::time_
     forgetIdle();
 }
 
-std::chrono::seconds SiteTurns::namedDelay(const std::string &link, Clock::time_point now) const
+std::chrono::milliseconds SiteTurns::namedDelay(const std::string &link, Clock::time_point now) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto found = m_sites.find(RequestPool::siteOf(link));
     if (found == m_sites.end() || found->second.namedUntil <= now)
-        return std::chrono::seconds(-1);
-    return std::chrono::duration_cast<std::chrono::seconds>(found->second.namedUntil - now);
+        return std::chrono::milliseconds(-1);
+    return std::chrono::ceil<std::chrono::milliseconds>(found->second.namedUntil - now);
 }
 
 void SiteTurns::cutShort(int id, const std::string &link, Clock::time_point now)

@@ -31,8 +31,8 @@ public:
     // (Retry-After; -1: none), which no knock comes within, whatever turns away after it.
     void troubled(int id, const std::string &link, int code, Clock::time_point now, Clock::time_point next,
                   std::chrono::seconds named = std::chrono::seconds(-1));
-    // What is left of the delay the site of `link` named, in whole seconds; -1 when none is left.
-    std::chrono::seconds namedDelay(const std::string &link, Clock::time_point now) const;
+    // What is left of the delay the site of `link` named; -1 when none is left.
+    std::chrono::milliseconds namedDelay(const std::string &link, Clock::time_point now) const;
     // Task `id` holds a request to the site of `link` that has gone unanswered (`code`) for a while: the site counts
     // as in trouble and that request as its knock, so its other tasks wait without one of their own.
     void knocking(int id, const std::string &link, int code);

@@ -103,7 +103,7 @@ bool Task::waitForSite(NetworkWait &wait, CauseTeller &teller, int siteCode, Clo
     // named that outlasts this wait ends the wait now: its turn would come too late.
     const NetworkWait::Cause cause = NetworkWait::causeOf(siteCode, true);
     const std::string &link = m_plan.parts.front().url;
-    const std::chrono::seconds named = m_environment.sites.namedDelay(link, now);
+    const std::chrono::milliseconds named = m_environment.sites.namedDelay(link, now);
     if (!wait.scheduleTry(now, RetryPolicy::kMaxRetries + 1, named, cause, &next, &tell))
         return false;
     if (tell) {

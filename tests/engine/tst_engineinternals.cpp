@@ -473,8 +473,7 @@ private slots:
         int code = 0;
         QVERIFY(!turns.mayKnock(2, songLink(2), now + named - std::chrono::milliseconds(1), &code));
         QCOMPARE(code, 429);
-        QCOMPARE(turns.namedDelay(songLink(2), now + std::chrono::seconds(1)).count(),
-                 std::chrono::duration_cast<std::chrono::seconds>(named).count() - 1);
+        QCOMPARE(turns.namedDelay(songLink(2), now + std::chrono::seconds(1)).count(), namedMs - 1000);
         QVERIFY(turns.mayKnock(2, songLink(2), now + named + std::chrono::minutes(1), &code));
         QCOMPARE(turns.namedDelay(songLink(2), now + named).count(), -1);
     }

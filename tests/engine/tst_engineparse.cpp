@@ -2262,7 +2262,7 @@ private slots:
         }
         QCOMPARE(first.code, 429);
         // Asked again at once, as the program's wait does: the try waits for the site's turn.
-        const EngineEvent second = waitReply(askDownload(1, link, 720, "none", "81", true), EngineEvent::RequestReply);
+        const EngineEvent second = waitReply(askDownload(1, link, 720, "none", "81"), EngineEvent::RequestReply);
         const QList<qint64> times = asked();
         qInfo() << "asked at" << times << "ms";
         QCOMPARE(times.size(), 2);
