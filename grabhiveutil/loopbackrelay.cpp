@@ -424,6 +424,7 @@ void LoopbackRelay::relay(int client, const std::string &target, const std::stri
         if (request.rangeTo < 0 || request.rangeTo > last)
             request.rangeTo = last;
     }
+    request.stallBound = !m_turns; // behind the gate, each try is judged as a file's transfer is (watchTry)
     const int64_t from = std::max<int64_t>(request.rangeFrom, 0);
     RelayedTransfer transfer(client, m_turns != nullptr, [this](int64_t bytes, int64_t tryBytes) {
         arrived(bytes);
@@ -440,7 +441,6 @@ void LoopbackRelay::relay(int client, const std::string &target, const std::stri
             request.rangeFrom = from + transfer.bodySent();
         const auto since = NetworkWait::Clock::now();
         transfer.beginTry(from + transfer.bodySent(), [this] { answered(); });
-        request.stallBound = !m_turns;
         Connection connection(transfer, request);
         TryWatch watch { m_stopping, transfer, m_turns != nullptr };
         curl_easy_setopt(connection.handle(), CURLOPT_NOPROGRESS, 0L);
@@ -496,7 +496,7 @@ bool LoopbackRelay::awaitSite(int siteCode, NetworkWait::Clock::time_point now)
     bool tell = false;
     const NetworkWait::Cause cause = NetworkWait::causeOf(siteCode, true);
     if (!m_wait.scheduleTry(now, RetryPolicy::kMaxRetries + 1, std::chrono::seconds(-1), cause, &next, &tell)) {
-        m_failureCode = siteCode;
+        giveUp(siteCode);
         return false;
     }
     tellWaiting(true, cause);
@@ -525,13 +525,20 @@ bool LoopbackRelay::holdForTurn(const std::string &url, int *code, bool requestS
     const NetworkWait::Cause cause = NetworkWait::causeOf(*code, requestSent);
     bool tell = false;
     if (!m_wait.scheduleTry(now, m_failures, serverDelay, cause, &m_nextTry, &tell)) {
-        m_failureCode = *code;
+        giveUp(*code);
         return false;
     }
     if (NetworkWait::isServers(cause))
         m_turns->troubled(m_taskId, url, *code, now, m_nextTry);
     tellWaiting(true, cause);
     return true;
+}
+
+// Whatever still reads through the relay is refused from now on: it is no longer held up, but ending.
+void LoopbackRelay::giveUp(int code)
+{
+    m_failureCode = code;
+    m_holding = false;
 }
 
 void LoopbackRelay::arrived(int64_t bytes)

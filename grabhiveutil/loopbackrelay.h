@@ -68,6 +68,8 @@ private:
     // again; false when the failure stands, `*code` becoming what the wait judged it.
     bool holdForTurn(const std::string &url, int *code, bool requestSent, std::chrono::seconds serverDelay,
                      NetworkWait::Clock::time_point since);
+    // The run's wait is over, in `code`. Under m_gateMutex.
+    void giveUp(int code);
     // A try brought real data (the site serves again, if not yet for long), or its whole answer.
     void moving();
     void served(const std::string &url);

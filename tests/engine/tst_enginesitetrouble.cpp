@@ -746,8 +746,8 @@ private slots:
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<int>("word"); // told while it waits, at least once
         QTest::addColumn<int>("code"); // the failure it ends in
-        // Reads the site serves before its trouble shows, one after the other: a stream's first 64 KiB of a burst is
-        // all its probe reads, and the run that follows reads the segment again.
+        // Reads the site serves before its trouble shows: a stream's first 64 KiB of a burst is all its probe reads,
+        // and the run that follows reads the segment again while the probe's connection may still be closing.
         QTest::addColumn<int>("servedReads");
         const auto addRow = [](const char *answer, int word, int code, int dashServedReads) {
             for (const char *road : { "file", "dash", "hls" })
@@ -824,7 +824,8 @@ private slots:
         // One request a knock: the quick tries half a second apart at the least, the knocks of the wait a second.
         for (int i = servedReads; i < log->asked.size(); ++i)
             QVERIFY2(log->asked.at(i) - log->asked.at(i - 1) >= 400, qPrintable(QString::number(i)));
-        QVERIFY(m_server->maxConcurrent(failingPath.toLatin1()) <= 1);
+        if (servedReads == 1)
+            QVERIFY(m_server->maxConcurrent(failingPath.toLatin1()) <= 1);
         const QList<EngineEvent> events = EngineEvents::instance().of(id);
         QVERIFY(hasOperateState(events, id, word));
         QVERIFY(!hasOperateState(events, id, kWaitingForNetwork));
