@@ -675,8 +675,9 @@ private slots:
             { "media", 429, 429, 9, 0, 7000 },
             { "media", 503, 503, 9, 0, 7000 },
             { "media", 0, 56, 9, 0, 7000 },
-            // A named delay is waited at once, without quick tries: at 0, 2 and 4 s.
-            { "media", 429, 429, 3, 2, 3500 },
+            // A named delay is waited at once, without quick tries, and whole: at 0 and 2 s; the delay named then
+            // outlasts what is left of the 4 s window, which ends there, with no request within it.
+            { "media", 429, 429, 2, 2, 1900 },
             // Silence: the request is taken and never answered. Each try ends at the stall bound (2 s here, 20 s
             // in use), so a silent site gets at most one request per bound and the wait's own tries.
             { "page", -1, 28, 4, 0, 3500 },
@@ -863,7 +864,8 @@ private slots:
         QFETCH(QByteArray, answer);
         QFETCH(int, pauseAtMs);
         constexpr int kRows = 20;
-        constexpr qint64 kAskedMs = 5000;
+        // Within what is left of a row's wait (4 s here) after the answer: a longer delay would end the rows at once.
+        constexpr qint64 kAskedMs = 2000;
         constexpr int kAnswerMs = 1000;
         TestHttpServer site;
         QVERIFY(site.isListening());
@@ -901,7 +903,7 @@ private slots:
         const qint64 next = log->asked().at(paused).at;
         QVERIFY2(next >= knock + kAskedMs - 100,
                  qPrintable(QStringLiteral("asked at %1 after a knock at %2: %3").arg(next).arg(knock).arg(log->text())));
-        // The turns go on: a knock at each delay and answer (6 s) for the next 20 s.
+        // The turns go on: a knock at each delay and answer (3 s) for the next 20 s.
         QTest::qWait(20000);
         const int after = log->countBetween(next, next + 20000);
         QVERIFY2(after >= 3, qPrintable(QStringLiteral("%1 requests in the 20 s after Start All: %2")
