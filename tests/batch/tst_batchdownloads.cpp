@@ -1153,10 +1153,15 @@ private slots:
         QCOMPARE(broken->httpCode(), 404);
         QVERIFY(broken->signInUrl.isEmpty());
 
-        // A busy server passes: the row waits to be parsed again instead of failing.
+        // A busy server's status passes: the row waits to be parsed again instead of failing.
         const LibraryItemPtr busy = waiting("Busy", 900006);
-        m_replies->onRequestFromRemoteWwebServer(900006, 200, failure(busy, "503"));
+        m_replies->onRequestFromRemoteWwebServer(900006, 503, QString());
         QCOMPARE(busy->progressState(), int(DataManage::ProgressQueued | DataManage::ProgressWaitingServer));
+        // As a result code it is the engine's verdict (the site named a delay past the row's wait): the row fails.
+        const LibraryItemPtr named = waiting("Named", 900007);
+        m_replies->onRequestFromRemoteWwebServer(900007, 200, failure(named, "503"));
+        QCOMPARE(named->progressState(), int(DataManage::ProgressFailed));
+        QCOMPARE(named->httpCode(), 503);
 
         const LibraryItemPtr garbled = waiting("Garbled", 900004);
         m_replies->onRequestFromRemoteWwebServer(900004, 200, "not json");
@@ -1165,7 +1170,7 @@ private slots:
 
         // Nothing was made, so nothing is counted.
         TRY_COMPARE_AND_HOLD(m_harness.server().hitCount(recordPath().toUtf8()), 0, 500);
-        for (const LibraryItemPtr &item : { refused, signIn, signedIn, broken, garbled })
+        for (const LibraryItemPtr &item : { refused, signIn, signedIn, broken, garbled, busy, named })
             manager()->removeItem(item);
     }
 
