@@ -690,8 +690,9 @@ private slots:
             { "media", 429, 429, 9, 0, 7000 },
             { "media", 503, 503, 9, 0, 7000 },
             { "media", 0, 56, 9, 0, 7000 },
-            // A named delay is waited at once, without quick tries: at 0, 2 and 4 s.
-            { "media", 429, 429, 3, 2, 3500 },
+            // A named delay is waited at once, without quick tries, and whole: at 0 and 2 s; the delay named then
+            // outlasts what is left of the 4 s window, which ends there, with no request within it.
+            { "media", 429, 429, 2, 2, 1900 },
             // Silence: the request is taken and never answered. Each try ends at the stall bound (2 s here, 20 s
             // in use), so a silent site gets at most one request per bound and the wait's own tries.
             { "page", -1, 28, 4, 0, 3500 },
@@ -889,13 +890,14 @@ private slots:
         QTest::addColumn<int>("pauseAtMs"); // after the knock's request came in
         QTest::addColumn<int>("startAfterMs"); // after Pause All
         for (const QByteArray &answer : { QByteArray("429"), QByteArray("503") }) {
+            // Delays within what is left of a row's wait (4 s here) after the answer: a longer one would end the
+            // rows at once.
             for (const int pauseAt : { 100, 500, 900, 1300 })
                 QTest::newRow(answer + " paused at " + QByteArray::number(pauseAt) + " ms")
-                    << answer << 5 << 1000 << pauseAt << 2500;
+                    << answer << 2 << 1000 << pauseAt << 2500;
             QTest::newRow(answer + " answered at once, paused 0.8 s after, started 3 s later")
-                << answer << 5 << 0 << 800 << 3000;
-            // A delay shorter than the rows' window (4 s here), as in use, where the window is 10 minutes.
-            QTest::newRow(answer + " after 2 s, answered at once, paused 0.8 s after, started 1 s later")
+                << answer << 2 << 0 << 800 << 3000;
+            QTest::newRow(answer + " answered at once, paused 0.8 s after, started within its delay")
                 << answer << 2 << 0 << 800 << 1000;
         }
     }
@@ -1205,10 +1207,15 @@ private slots:
         QCOMPARE(broken->httpCode(), 404);
         QVERIFY(broken->signInUrl.isEmpty());
 
-        // A busy server passes: the row waits to be parsed again instead of failing.
+        // A busy server's status passes: the row waits to be parsed again instead of failing.
         const LibraryItemPtr busy = waiting("Busy", 900006);
-        m_replies->onRequestFromRemoteWwebServer(900006, 200, failure(busy, "503"));
+        m_replies->onRequestFromRemoteWwebServer(900006, 503, QString());
         QCOMPARE(busy->progressState(), int(DataManage::ProgressQueued | DataManage::ProgressWaitingServer));
+        // As a result code it is the engine's verdict (the site named a delay past the row's wait): the row fails.
+        const LibraryItemPtr named = waiting("Named", 900007);
+        m_replies->onRequestFromRemoteWwebServer(900007, 200, failure(named, "503"));
+        QCOMPARE(named->progressState(), int(DataManage::ProgressFailed));
+        QCOMPARE(named->httpCode(), 503);
 
         const LibraryItemPtr garbled = waiting("Garbled", 900004);
         m_replies->onRequestFromRemoteWwebServer(900004, 200, "not json");
@@ -1217,7 +1224,7 @@ private slots:
 
         // Nothing was made, so nothing is counted.
         TRY_COMPARE_AND_HOLD(m_harness.server().hitCount(recordPath().toUtf8()), 0, 500);
-        for (const LibraryItemPtr &item : { refused, signIn, signedIn, broken, garbled })
+        for (const LibraryItemPtr &item : { refused, signIn, signedIn, broken, garbled, busy, named })
             manager()->removeItem(item);
     }
 
