@@ -1,3 +1,4 @@
+#include "asklog.h"
 #include "cookiefile.h"
 #include "cookielines.h"
 #include "engine.h"
@@ -2224,24 +2225,13 @@ private slots:
         qputenv("GRABHIVE_TEST_NETWORK_WAIT", QByteArray::number(kNamedDelayWindowMs) + ",300");
         restart();
         TestHttpServer site;
-        struct Log
-        {
-            QMutex mutex;
-            QElapsedTimer clock;
-            QList<qint64> asked;
-        };
-        const auto log = std::make_shared<Log>();
-        log->clock.start();
+        const auto log = std::make_shared<AskLog>();
         site.routeOthers([=](const TestHttpServer::Request &) {
-            QMutexLocker locker(&log->mutex);
-            log->asked << log->clock.elapsed();
+            log->note();
             return TestHttpServer::Response::failing("429").withHeader(
                 "Retry-After", TestHttpServer::Response::retryAfter(retryAfter));
         });
-        const auto asked = [log] {
-            QMutexLocker locker(&log->mutex);
-            return log->asked;
-        };
+        const auto asked = [log] { return log->asked(); };
         // The program's verdict: a result code in place of the site's passing status.
         const auto verdictOf = [](const EngineEvent &reply) {
             return objectOf(reply.text)["downloadInfo"].toObject()["code"].toObject()["error"].toString();
@@ -2257,7 +2247,7 @@ private slots:
             QCOMPARE(again.code, 200);
             QCOMPARE(verdictOf(again), QString("429"));
             QCOMPARE(asked().size(), 1);
-            QVERIFY2(log->clock.elapsed() - asked().first() < 3000, qPrintable(QString::number(log->clock.elapsed())));
+            QVERIFY2(log->elapsed() - asked().first() < 3000, qPrintable(QString::number(log->elapsed())));
             return;
         }
         QCOMPARE(first.code, 429);

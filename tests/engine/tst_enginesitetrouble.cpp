@@ -1,3 +1,4 @@
+#include "asklog.h"
 #include "nameddelays.h"
 #include "transferfixture.h"
 
@@ -699,17 +700,9 @@ private slots:
         QFETCH(QByteArray, retryAfter);
         restartWithNetworkWait(60000, 1000);
         m_engine->setDownloadTask(1);
-        struct Log
-        {
-            QMutex mutex;
-            QElapsedTimer clock;
-            QList<qint64> asked; // when the failing link was asked
-        };
-        const auto log = std::make_shared<Log>();
-        log->clock.start();
+        const auto log = std::make_shared<AskLog>(); // when the failing link was asked
         const auto refuse = [=] {
-            QMutexLocker locker(&log->mutex);
-            log->asked << log->clock.elapsed();
+            log->note();
             TestHttpServer::Response refusal = TestHttpServer::Response::text("slow down", 429);
             if (!retryAfter.isEmpty())
                 refusal.withHeader("Retry-After", retryAfter);
@@ -726,12 +719,12 @@ private slots:
         m_server->route("/seg", [=](const TestHttpServer::Request &) { return refuse(); });
         const int id = m_engine->download(m_server->baseUrl() + "/list.m3u8", target("list.vtt"), true, 12);
         QTest::qWait(8000);
-        QMutexLocker locker(&log->mutex);
-        qInfo() << failing << "asked at" << log->asked;
-        QVERIFY(log->asked.size() >= 3);
+        const QList<qint64> asked = log->asked();
+        qInfo() << failing << "asked at" << asked;
+        QVERIFY(asked.size() >= 3);
         // The quick tries are half a second apart at the least, the knocks of the wait a second.
-        for (int i = 1; i < log->asked.size(); ++i)
-            QVERIFY2(log->asked.at(i) - log->asked.at(i - 1) >= 400, qPrintable(QString::number(i)));
+        for (int i = 1; i < asked.size(); ++i)
+            QVERIFY2(asked.at(i) - asked.at(i - 1) >= 400, qPrintable(QString::number(i)));
         QVERIFY(hasOperateState(EngineEvents::instance().of(id), id, kWaitingForServer));
         QVERIFY(!hasOperateState(EngineEvents::instance().of(id), id, 64));
     }
@@ -780,19 +773,14 @@ private slots:
             : road == "hls"                         ? "/hls/seg0.ts"
                                                     : "/song.m4a";
         const QByteArray segment = road == "file" ? QByteArray(800000, 'x') : fileBytes(mediaFile(failingPath.mid(1)));
-        struct Log
-        {
-            QMutex mutex;
-            QElapsedTimer clock;
-            QList<qint64> asked; // when the failing link was asked
-        };
-        const auto log = std::make_shared<Log>();
-        log->clock.start();
+        // A site's named delay that runs past what is left of the window ends the wait at its last knock before.
+        const int namedMs = answer.startsWith("429") ? 2000 : 0;
+        const auto log = std::make_shared<AskLog>(); // when the failing link was asked
         const auto failing = [=](const TestHttpServer::Request &) {
-            QMutexLocker locker(&log->mutex);
-            log->asked << log->clock.elapsed();
-            if (answer.startsWith("429"))
-                return TestHttpServer::Response::failing("429").withHeader("Retry-After", "2");
+            log->note();
+            if (namedMs > 0)
+                return TestHttpServer::Response::failing("429").withHeader("Retry-After",
+                                                                          QByteArray::number(namedMs / 1000));
             if (answer == "503" || answer == "silence" || answer == "reset")
                 return TestHttpServer::Response::failing(answer);
             TestHttpServer::Response response = TestHttpServer::Response::text(segment);
@@ -814,16 +802,16 @@ private slots:
         const QString path = target(road == "file" ? "song.m4a" : "song.mp3");
         const int id = m_engine->download(link, path, false, road == "file" ? 1 : (road == "dash" ? 9 : 5));
         QVERIFY(EngineEvents::instance().waitForEnd(id, windowMs + 4 * stallMs + kEnd));
-        QMutexLocker locker(&log->mutex);
-        const qint64 endedAt = log->clock.elapsed();
-        qInfo() << road << answer << "asked at" << log->asked << "ended at" << endedAt;
-        QVERIFY(!log->asked.isEmpty());
-        const qint64 waited = endedAt - log->asked.first();
-        QVERIFY2(waited >= windowMs - 1000 && waited <= windowMs + 2 * stallMs + 5000,
+        const qint64 endedAt = log->elapsed();
+        const QList<qint64> asked = log->asked();
+        qInfo() << road << answer << "asked at" << asked << "ended at" << endedAt;
+        QVERIFY(!asked.isEmpty());
+        const qint64 waited = endedAt - asked.first();
+        QVERIFY2(waited >= windowMs - namedMs - 1000 && waited <= windowMs + 2 * stallMs + 5000,
                  qPrintable(QString::number(waited)));
         // One request a knock: the quick tries half a second apart at the least, the knocks of the wait a second.
-        for (int i = servedReads; i < log->asked.size(); ++i)
-            QVERIFY2(log->asked.at(i) - log->asked.at(i - 1) >= 400, qPrintable(QString::number(i)));
+        for (int i = servedReads; i < asked.size(); ++i)
+            QVERIFY2(asked.at(i) - asked.at(i - 1) >= 400, qPrintable(QString::number(i)));
         if (servedReads == 1)
             QVERIFY(m_server->maxConcurrent(failingPath.toLatin1()) <= 1);
         const QList<EngineEvent> events = EngineEvents::instance().of(id);
@@ -1103,24 +1091,13 @@ private slots:
         restartWithNetworkWait(kWindowMs, 300);
         m_engine->setDownloadTask(1);
         TestHttpServer site;
-        struct Log
-        {
-            QMutex mutex;
-            QElapsedTimer clock;
-            QList<qint64> asked;
-        };
-        const auto log = std::make_shared<Log>();
-        log->clock.start();
+        const auto log = std::make_shared<AskLog>();
         site.route("/song", [=](const TestHttpServer::Request &) {
-            QMutexLocker locker(&log->mutex);
-            log->asked << log->clock.elapsed();
+            log->note();
             return TestHttpServer::Response::failing("429").withHeader(
                 "Retry-After", TestHttpServer::Response::retryAfter(retryAfter));
         });
-        const auto asked = [log] {
-            QMutexLocker locker(&log->mutex);
-            return log->asked;
-        };
+        const auto asked = [log] { return log->asked(); };
         QList<int> rows;
         for (int i = 0; i < 2; ++i)
             rows << downloadRow("file", site.baseUrl() + "/song?n=" + QString::number(i),
@@ -1132,7 +1109,7 @@ private slots:
             QCOMPARE(events.at(events.size() - 2).kind, EngineEvent::Begin);
             QCOMPARE(events.at(events.size() - 2).code, 429);
         }
-        const qint64 ended = log->clock.elapsed();
+        const qint64 ended = log->elapsed();
         QTest::qWait(1000);
         const QList<qint64> times = asked();
         qInfo() << "asked at" << times << "ms; the rows ended at" << ended << "ms";
