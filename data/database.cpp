@@ -1052,9 +1052,10 @@ void Database::updateFiledRow(int fileId, const FiledRow &row)
     queueStatement(QStringLiteral("UPDATE library SET filesize=?, medialocation=?, relativepath=?, "
                                   "createtm=datetime('now', 'localtime'), duration=?, title=?, "
                                   "quality=CASE WHEN ?>0 THEN ? ELSE quality END, snapshot=?, meta=?, "
-                                  "has_cc=CASE WHEN ? THEN 0 ELSE has_cc END, filed_as='' WHERE insert_time=?"),
+                                  "has_cc=CASE WHEN ? THEN ? ELSE has_cc END, filed_as='' WHERE insert_time=?"),
                    { row.fileSize, row.medialocation, row.relativePath, row.duration, cleanTitle(row.title),
-                     row.quality, row.quality, row.snapshot, row.meta, row.dropSubtitleMark, fileId });
+                     row.quality, row.quality, row.snapshot, row.meta, row.subtitlesMissing,
+                     LibraryItem::kSubtitlesMissing, fileId });
 }
 
 void Database::removeLibraryItem(int fileId)

@@ -156,7 +156,7 @@ public:
         int quality = 0; // 0 keeps the stored one
         QString snapshot;
         QString meta;
-        bool dropSubtitleMark = false;
+        bool subtitlesMissing = false; // asked for and not fetched: has_cc becomes LibraryItem::kSubtitlesMissing
     };
     // The name a complete download is filed under, before its file moves there: queued behind its row and stored at
     // once unless the file is held or failing. False when it waits in the queue.

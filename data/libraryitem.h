@@ -37,6 +37,8 @@ public:
     static constexpr int kNotMediaCode = 3011;
     // The engine's result for a page that took longer to read than the engine waits: the site answers too slowly.
     static constexpr int kTooSlowCode = 3013;
+    // has_cc of a filed item whose subtitles or lyrics were asked for and could not be fetched.
+    static constexpr int kSubtitlesMissing = -1;
 
     LibraryItem();
     ~LibraryItem();

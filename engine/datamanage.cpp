@@ -1215,8 +1215,9 @@ void DataManage::archiveFinished(const LibraryArchiver::Job &job, const LibraryA
     item->title = result.title;
     item->snapshot = result.snapshot;
     item->meta = result.meta;
+    // The library row then says that the subtitles or lyrics asked for are missing.
     if (job.wantsSubtitles && !result.subtitlesFiled)
-        item->hasCc = 0;
+        item->hasCc = LibraryItem::kSubtitlesMissing;
     if (result.quality > 0)
         item->quality = result.quality;
     forgetItem(*item);

@@ -238,7 +238,7 @@ void LibraryArchiver::writeRow(const Job &job, const Result &result)
     row.quality = result.quality;
     row.snapshot = result.snapshot;
     row.meta = result.meta;
-    row.dropSubtitleMark = job.wantsSubtitles && !result.subtitlesFiled;
+    row.subtitlesMissing = job.wantsSubtitles && !result.subtitlesFiled;
     Database::instance()->updateFiledRow(job.fileId, row);
 }
 

@@ -29,6 +29,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -554,6 +555,16 @@ bool PasteUrlDialog::eventFilter(QObject *watched, QEvent *event)
         m_qualityBubble->showAtAnchor();
     }
     return BaseDialog::eventFilter(watched, event);
+}
+
+void PasteUrlDialog::keyPressEvent(QKeyEvent *event)
+{
+    // Escape is the close button's key; Return and Enter stay the controls' own (a new line in the link box).
+    if (event->matches(QKeySequence::Cancel)) {
+        onClose();
+        return;
+    }
+    BaseDialog::keyPressEvent(event);
 }
 
 void PasteUrlDialog::resizeEvent(QResizeEvent *event)

@@ -39,6 +39,10 @@ constexpr int kMenuOffset = 9;
 constexpr int kConverterMenuOffset = 85;
 constexpr int kDefaultPlaylist = 1;
 constexpr int kArtistWidth = 220;
+// The title row's fixed gaps after the title and after the quality badge.
+constexpr int kTitleRowGaps = 16 + 8;
+constexpr int kSideBadgeWidth = 30;
+constexpr int kSideBadgePadding = 6;
 
 void sendEvent(const char *name)
 {
@@ -98,6 +102,8 @@ DownloadedOperateWd::DownloadedOperateWd(int fileId, QListWidgetItem *item, QWid
                        "image: url(:/image/download_list_widget/more_h_%1.png);}")
             .arg(word));
     m_ui->addBtn->hide();
+    // The title is cut to the room its row has, which the row's layout decides after the row's own resize.
+    m_ui->widget_4->installEventFilter(this);
     connect(m_ui->downloadedLocationBtn, &QPushButton::clicked, this, &DownloadedOperateWd::onFileLocation);
     connect(m_ui->downloadedMoreBtn, &QPushButton::clicked, this, &DownloadedOperateWd::onMoreBtnClicked);
     connect(m_ui->downloadedPlayBtn, &QPushButton::clicked, this, [this] {
@@ -176,7 +182,32 @@ void DownloadedOperateWd::setSubtitleVisible(bool visible)
 
 void DownloadedOperateWd::setLyricsBadge()
 {
-    m_ui->downloadedSubtitle->setText(QStringLiteral("LRC"));
+    m_lyricsBadge = true;
+    showSubtitleBadge();
+}
+
+void DownloadedOperateWd::setSideFileMissing()
+{
+    m_sideFileMissing = true;
+    m_ui->downloadedSubtitle->setStyleSheet(
+        QStringLiteral("background:rgba(255,236,236,1);color:rgba(214,48,49,1);font-size:12px;border-radius:4px;"));
+    showSubtitleBadge();
+}
+
+void DownloadedOperateWd::showSubtitleBadge()
+{
+    QLabel *badge = m_ui->downloadedSubtitle;
+    if (!m_sideFileMissing) {
+        badge->setText(m_lyricsBadge ? QStringLiteral("LRC") : QStringLiteral("CC"));
+        return;
+    }
+    badge->setText(m_lyricsBadge ? tr("No lyrics") : tr("No subtitles"));
+    badge->setToolTip(makeRichLabelText(m_lyricsBadge ? tr("The lyrics could not be downloaded with this song.")
+                                                      : tr("The subtitles could not be downloaded with this video.")));
+    // The words' width in the badge's own font, which its style sheet sets.
+    badge->ensurePolished();
+    badge->setFixedWidth(
+        qMax(kSideBadgeWidth, badge->fontMetrics().horizontalAdvance(badge->text()) + 2 * kSideBadgePadding));
 }
 
 void DownloadedOperateWd::setDuration(const QString &text)
@@ -243,13 +274,31 @@ void DownloadedOperateWd::setTitle(const QString &title)
     m_title = title;
     QLabel *label = m_ui->downloadedTitle;
     const int titleWidth = label->fontMetrics().horizontalAdvance(title);
-    int room = (parentWidget() ? parentWidget()->width() : width()) - kTitleReserve;
+    const int room = titleRoom();
+    label->setText(room < titleWidth ? elideTextRight(title, label->font(), room - kElideMargin) : title);
+    label->setToolTip(makeRichLabelText(title.toHtmlEscaped()));
+}
+
+int DownloadedOperateWd::titleRoom() const
+{
+    const QWidget *titleRow = m_ui->widget_4;
+    const QLabel *label = m_ui->downloadedTitle;
+    int room = 0;
+    // Once laid out, the title row tells the room exactly; before, the row's page gives an estimate.
+    if (titleRow->isVisible()) {
+        room = titleRow->width() - label->x() - label->indent() - kTitleRowGaps;
+        if (m_qualityShown)
+            room -= m_ui->downloadedQuality->width();
+        if (m_subtitleShown)
+            room -= m_ui->downloadedSubtitle->width();
+        return room;
+    }
+    room = (parentWidget() ? parentWidget()->width() : width()) - kTitleReserve;
     if (m_qualityShown)
         room -= m_ui->downloadedQuality->width() + kBadgeGap;
     if (m_subtitleShown)
         room -= m_ui->downloadedSubtitle->width() + kBadgeGap;
-    label->setText(room < titleWidth ? elideTextRight(title, label->font(), room - kElideMargin) : title);
-    label->setToolTip(makeRichLabelText(title.toHtmlEscaped()));
+    return room;
 }
 
 void DownloadedOperateWd::setArtist(const QString &artist)
@@ -485,9 +534,19 @@ void DownloadedOperateWd::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
+bool DownloadedOperateWd::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ui->widget_4 && event->type() == QEvent::Resize)
+        setTitle(m_title);
+    return QWidget::eventFilter(watched, event);
+}
+
 void DownloadedOperateWd::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         setTooltips();
+        showSubtitleBadge();
+        setTitle(m_title);
+    }
     QWidget::changeEvent(event);
 }

@@ -41,6 +41,8 @@ public:
     void setQualityText(const QString &text);
     void setSubtitleVisible(bool visible);
     void setLyricsBadge();
+    // The subtitles or lyrics asked for could not be fetched: the badge says so in words. Before setTitle.
+    void setSideFileMissing();
     void setDuration(const QString &text);
     // Stands in the tile until setThumbnail's picture arrives; kind bits as in LibraryItem.
     void setKindPicture(int kind);
@@ -93,9 +95,13 @@ protected:
     void leaveEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setTooltips();
+    void showSubtitleBadge();
+    // The width the title may take beside its badges.
+    int titleRoom() const;
     void setHoverButtonsVisible(bool visible);
     bool checkFileExists();
     void showMissingFileTip();
@@ -111,5 +117,7 @@ private:
     int m_kind = 0;
     bool m_qualityShown = false;
     bool m_subtitleShown = false;
+    bool m_lyricsBadge = false;
+    bool m_sideFileMissing = false;
     QString m_title;
 };

@@ -339,7 +339,8 @@ void LibraryListPage::fillRow(DownloadedOperateWd *row, const LibraryItem &item,
     const bool kbits = m_kind.fileType == LibraryItem::KindMusic || (m_kind.fileType == 0 && item.isMusic());
     row->setQualityVisible(!picture && (kbits ? item.quality >= 1 : isRealVideoHeight(item.quality)));
     row->setQualityText(QString::number(item.quality) + (kbits ? QLatin1Char('K') : QLatin1Char('P')));
-    row->setSubtitleVisible(item.hasCc == 1);
+    const bool sideFileMissing = item.hasCc == LibraryItem::kSubtitlesMissing;
+    row->setSubtitleVisible(item.hasCc == 1 || sideFileMissing);
     row->setDuration(item.duration());
     row->setKindPicture(item.medialocation);
     if (item.showSnapshot == 1)
@@ -347,6 +348,8 @@ void LibraryListPage::fillRow(DownloadedOperateWd *row, const LibraryItem &item,
     row->setFavicon(item.favicon);
     if (item.isMusic())
         row->setLyricsBadge();
+    if (sideFileMissing)
+        row->setSideFileMissing();
     row->setTitle(item.title);
     row->setArtist(item.artist());
 }

@@ -13,7 +13,10 @@
 
 namespace {
 
-constexpr double kLowSpaceShare = 0.1;
+// What a volume keeps free beside a download: a tenth of a small volume, 1 GiB of any other. The share alone would
+// warn of a crash with tens of gigabytes free on a big disk.
+constexpr qint64 kReserveShareDivisor = 10;
+constexpr qint64 kReserveCapBytes = qint64(1) << 30;
 constexpr double kBytesPerGigabyte = 1073741824.0;
 
 VolumeSpaceSource &volumeSpaceSource()
@@ -109,14 +112,18 @@ QString windowsVersionName()
     return {};
 }
 
-bool freeDiskSpace(const QString &path)
+bool freeDiskSpace(const QString &path, qint64 neededBytes)
 {
     const QString folder = path.isEmpty() ? QDir::homePath() : QFileInfo(path).absolutePath();
     const VolumeSpaceSource &source = volumeSpaceSource();
     const VolumeSpace space = source ? source(folder) : realVolumeSpace(folder);
     if (!space.valid || space.totalBytes <= 0)
         return true;
-    return double(space.availableBytes) / double(space.totalBytes) >= kLowSpaceShare;
+    const qint64 tenth = space.totalBytes / kReserveShareDivisor + (space.totalBytes % kReserveShareDivisor != 0);
+    const qint64 reserve = qMin(kReserveCapBytes, tenth);
+    const qint64 needed = qMax<qint64>(0, neededBytes);
+    // Compared as what is left after the download, which cannot overflow as a sum could.
+    return space.availableBytes >= needed && space.availableBytes - needed >= reserve;
 }
 
 void setVolumeSpaceSource(VolumeSpaceSource source)

@@ -13,9 +13,9 @@ QString systemNameField();
 // The release name matched against update requirements; empty until Linux releases are matched.
 QString windowsVersionName();
 
-// True when the volume holding `path` has at least 10 % of its space free or cannot be judged;
-// an empty path judges the home folder's volume.
-bool freeDiskSpace(const QString &path);
+// True when the volume holding `path` has room for a download of `neededBytes` (negative: not known) with a reserve
+// to spare, or cannot be judged; an empty path judges the home folder's volume.
+bool freeDiskSpace(const QString &path, qint64 neededBytes = -1);
 
 struct VolumeSpace
 {

@@ -366,6 +366,61 @@ private slots:
         QVERIFY(!plain->findChild<QLabel *>("downloadedArtistLabel")->isVisibleTo(plain));
     }
 
+    // The side-file badge says what came with the file: "CC" or "LRC", nothing when none was asked for, and words
+    // (with a tip) when subtitles or lyrics were asked for and could not be fetched; on the All tab and the file's own
+    // tab alike, the words whole and the title clear of them.
+    void sideFileBadgeSaysWhatIsMissing_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("hasCc");
+        QTest::addColumn<QString>("badge"); // empty: no badge shown
+        QTest::addColumn<bool>("tip");
+        const int missing = LibraryItem::kSubtitlesMissing;
+        QTest::newRow("song with lyrics") << int(LibraryItem::KindMusic) << 1 << "LRC" << false;
+        QTest::newRow("song without") << int(LibraryItem::KindMusic) << 0 << "" << false;
+        QTest::newRow("song, lyrics missing") << int(LibraryItem::KindMusic) << missing << "No lyrics" << true;
+        QTest::newRow("video with subtitles") << int(LibraryItem::KindVideo) << 1 << "CC" << false;
+        QTest::newRow("video without") << int(LibraryItem::KindVideo) << 0 << "" << false;
+        QTest::newRow("video, subtitles missing") << int(LibraryItem::KindVideo) << missing << "No subtitles" << true;
+    }
+
+    void sideFileBadgeSaysWhatIsMissing()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, hasCc);
+        QFETCH(QString, badge);
+        QFETCH(bool, tip);
+        LibraryFile file = fileOf(kind,
+                                  QStringLiteral("A title long enough to be cut short where the row has no "
+                                                 "room left for it beside its badges, and then some more"));
+        file.hasCc = hasCc;
+        load({ file });
+        for (const int tab : { 0, kind }) {
+            DownloadedOperateWd *row = rowOf(tab, m_items.first()->fileId);
+            QVERIFY(row);
+            auto *label = row->findChild<QLabel *>("downloadedSubtitle");
+            QCOMPARE(label->isVisibleTo(row), !badge.isEmpty());
+            if (badge.isEmpty())
+                continue;
+            QCOMPARE(label->text(), badge);
+            QCOMPARE(!label->toolTip().isEmpty(), tip);
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(QString::number(label->width())));
+            auto *title = row->findChild<QLabel *>("downloadedTitle");
+            QTRY_VERIFY(title->isVisible() && label->isVisible());
+            // The title is cut short with an ellipsis, not clipped by its label, and the badge lies whole in its row.
+            QTRY_VERIFY2(title->width() >= title->sizeHint().width(),
+                         qPrintable(QStringLiteral("%1 < %2").arg(title->width()).arg(title->sizeHint().width())));
+            QVERIFY(title->text().endsWith(QStringLiteral("...")) || title->text().endsWith(QChar(0x2026)));
+            QVERIFY(title->parentWidget()->rect().contains(label->geometry()));
+            if (tip) {
+                const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/grabs"));
+                QVERIFY(folder.mkpath(QStringLiteral(".")));
+                QVERIFY(row->grab().save(
+                    folder.filePath(QStringLiteral("library_row_side_missing_%1_%2.png").arg(kind).arg(tab))));
+            }
+        }
+    }
+
     // After a restart a row shows what the row of the same file showed before: title, artist, cover, duration and
     // quality, for songs and clips with tags and without.
     void rowsReadAtStartShowWhatTheyShowedBefore()

@@ -211,8 +211,6 @@ private slots:
               m_harness.mediaPath("live/seg%d.ts") }));
         for (const QString &name : QDir(m_harness.mediaPath("live")).entryList({ QStringLiteral("*.ts") }))
             server.route("/live/" + name.toUtf8(), media("live/" + name, "video/mp2t"));
-        server.route("/subs.vtt", TestHttpServer::Response::text(kSubtitleBody));
-        server.route("/nosubs.vtt", TestHttpServer::Response::text("missing", 404));
     }
 
     void audioIsFiledTaggedAndNamedUniquely()
@@ -442,50 +440,65 @@ private slots:
         QVERIFY(!QFile::exists(item->filePath + QStringLiteral(".mp3")));
     }
 
-    // A fast local download finishes long before its subtitles: the item waits for them, and only a subtitle file
-    // that is there keeps the CC mark.
-    void subtitlesLandBesideTheFiledMedia_data()
+    // A fast local download finishes long before its subtitles or lyrics: the item waits for them. A side file that
+    // is there keeps the CC or LRC mark; one its site refused, was busy for or never answered leaves the media filed
+    // all the same, with the mark that says the side file is missing, in the item and in its row.
+    void sideFilesLandBesideTheFiledMedia_data()
     {
-        QTest::addColumn<QString>("subtitlePath");
-        QTest::addColumn<bool>("kept");
-        QTest::newRow("served") << QStringLiteral("/subs.vtt") << true;
-        QTest::newRow("missing") << QStringLiteral("/nosubs.vtt") << false;
+        QTest::addColumn<bool>("song"); // lyrics of a song, else subtitles of a video
+        QTest::addColumn<QByteArray>("answer"); // "served", or how the side file's site fails
+        const QVector<QByteArray> answers { "served", "404", "429", "503", "silence" };
+        for (const bool song : { false, true }) {
+            for (const QByteArray &answer : answers)
+                QTest::addRow("%s, %s", song ? "lyrics" : "subtitles", answer.constData()) << song << answer;
+        }
     }
 
-    void subtitlesLandBesideTheFiledMedia()
+    void sideFilesLandBesideTheFiledMedia()
     {
-        QFETCH(QString, subtitlePath);
-        QFETCH(bool, kept);
-        const QString title = QStringLiteral("Subtitled ") + QLatin1String(QTest::currentDataTag());
+        QFETCH(bool, song);
+        QFETCH(QByteArray, answer);
+        const bool kept = answer == "served";
+        const QString title = QStringLiteral("Side ") + QString::fromLatin1(QTest::currentDataTag()).remove(',');
+        const QByteArray path = "/side/" + QByteArray::number(++m_sideFiles) + (song ? ".lrc" : ".vtt");
+        m_harness.server().route(
+            path, kept ? TestHttpServer::Response::text(kSubtitleBody) : TestHttpServer::Response::failing(answer));
         const QueuedSpy inserted(manager(), &DataManage::sInsertLibraryItem);
-        const QJsonObject video { { QStringLiteral("link"), m_harness.url("/clip.mp4") },
-                                  { QStringLiteral("quality"), 120 } };
+        const QJsonObject media { { QStringLiteral("link"), m_harness.url(song ? "/tone.mp3" : "/clip.mp4") },
+                                  { QStringLiteral("quality"), song ? 128 : 120 } };
         ParsedDownloader::instance()->downloadParsedItem(
             { { QStringLiteral("name"), title },
-              { QStringLiteral("ext"), QStringLiteral("mp4") },
-              { QStringLiteral("downloadUrl"), m_harness.url("/clip.mp4") },
-              { QStringLiteral("subtitles"), m_harness.url(subtitlePath) },
+              { QStringLiteral("ext"), song ? QStringLiteral("mp3") : QStringLiteral("mp4") },
+              { QStringLiteral("downloadUrl"), m_harness.url(song ? "/tone.mp3" : "/clip.mp4") },
+              { QStringLiteral("subtitles"), m_harness.url(QString::fromLatin1(path)) },
               { QStringLiteral("downloadInfo"),
-                QJsonObject { { QStringLiteral("bit"), 2 }, { QStringLiteral("video"), video } } } },
+                QJsonObject { { QStringLiteral("bit"), song ? 1 : 2 },
+                              { song ? QStringLiteral("audio") : QStringLiteral("video"), media } } } },
             false);
         const QVector<LibraryItemPtr> items = ManagerHarness::announced(inserted, 1);
         QVERIFY(!items.isEmpty());
         const LibraryItemPtr item = items.first();
         QCOMPARE(item->hasCc, 1);
-        QVERIFY(m_harness.waitArchived(item));
+        // A side download that never ends holds the filing for a minute at most.
+        QVERIFY(m_harness.waitArchived(item, 60000 + kPatienceMs));
 
-        const QString beside = m_harness.location() + QStringLiteral("video/") + title + QStringLiteral(".vtt");
-        QCOMPARE(item->filePath, m_harness.location() + QStringLiteral("video/") + title + QStringLiteral(".mp4"));
+        const QString folder = m_harness.location() + (song ? QStringLiteral("music/") : QStringLiteral("video/"));
+        const QString beside = folder + title + (song ? QStringLiteral(".lrc") : QStringLiteral(".vtt"));
+        QCOMPARE(item->filePath, folder + title + (song ? QStringLiteral(".mp3") : QStringLiteral(".mp4")));
+        QVERIFY(QFile::exists(item->filePath));
         QCOMPARE(QFile::exists(beside), kept);
-        if (kept)
+        if (kept && song)
+            QVERIFY(ManagerHarness::fileBytes(beside).contains("bonjour"));
+        else if (kept)
             QCOMPARE(ManagerHarness::fileBytes(beside), kSubtitleBody);
         QCOMPARE(Database::instance()->downloadedSubtitles(item->fileId),
                  kept ? QStringList { beside } : QStringList());
-        QCOMPARE(item->hasCc, kept ? 1 : 0);
-        QCOMPARE(ManagerHarness::row(item->fileId)->hasCc, kept ? 1 : 0);
+        const int mark = kept ? 1 : LibraryItem::kSubtitlesMissing;
+        QCOMPARE(item->hasCc, mark);
+        QTRY_COMPARE(ManagerHarness::row(item->fileId)->hasCc, mark);
         // Nothing is left under a temporary name, nor beside the folder.
         QTest::qWait(1500);
-        QDirIterator files(m_harness.location(), { QStringLiteral("*.vtt") }, QDir::Files,
+        QDirIterator files(m_harness.location(), { QStringLiteral("*.vtt"), QStringLiteral("*.lrc") }, QDir::Files,
                            QDirIterator::Subdirectories);
         QStringList found;
         while (files.hasNext())
@@ -966,6 +979,7 @@ private:
     ToolCounter m_tools;
     ManagerHarness m_harness;
     QAtomicInt m_flakyCalls;
+    int m_sideFiles = 0;
 };
 
 QTEST_GUILESS_MAIN(TestManagerDownloads)

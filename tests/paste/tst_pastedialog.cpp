@@ -595,6 +595,74 @@ private slots:
         forgetItems({ inserted.first().first().value<LibraryItemPtr>() });
     }
 
+    // Escape closes the dialog as its cross does (rejected, nothing sent) wherever the focus is, except that an open
+    // list takes it first; Return and Enter stay the controls' own: a new line in the link box, nothing elsewhere.
+    void dialogKeys_data()
+    {
+        QTest::addColumn<QString>("focus"); // the focused control, or "cross" for a click on the close button
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("listOpen");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<QString>("text"); // the link box's text afterwards
+        const QString link = QStringLiteral("http://a/1");
+        QTest::newRow("the cross") << "cross" << 0 << false << true << link;
+        QTest::newRow("Escape in the link box") << "parseUrlTextEdit" << int(Qt::Key_Escape) << false << true << link;
+        QTest::newRow("Escape on the format list")
+            << "parseFormatCombo" << int(Qt::Key_Escape) << false << true << link;
+        QTest::newRow("Escape on Download") << "parseDownloadBtn" << int(Qt::Key_Escape) << false << true << link;
+        QTest::newRow("Escape in an open list") << "parseFormatCombo" << int(Qt::Key_Escape) << true << false << link;
+        QTest::newRow("Return in the link box")
+            << "parseUrlTextEdit" << int(Qt::Key_Return) << false << false << link + QLatin1Char('\n');
+        QTest::newRow("Enter in the link box")
+            << "parseUrlTextEdit" << int(Qt::Key_Enter) << false << false << link + QLatin1Char('\n');
+        QTest::newRow("Return on the format list")
+            << "parseFormatCombo" << int(Qt::Key_Return) << false << false << link;
+    }
+
+    void dialogKeys()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(bool, listOpen);
+        QFETCH(bool, closed);
+        QFETCH(QString, text);
+        openReady();
+        QApplication::setActiveWindow(m_dialog.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+        PasteUrlDialog::setParseSender([this](const Request &request) {
+            m_requests << request;
+            return -1;
+        });
+        auto *edit = part<QTextEdit>(m_dialog.get(), "parseUrlTextEdit");
+        m_dialog->setUrlText(QStringLiteral("http://a/1"));
+        edit->moveCursor(QTextCursor::End);
+        QSignalSpy finished(m_dialog.get(), &QDialog::finished);
+        if (focus == QLatin1String("cross")) {
+            part<QPushButton>(m_dialog.get(), "closeBtn")->click();
+        } else {
+            auto *target = part<QWidget>(m_dialog.get(), focus.toLatin1().constData());
+            target->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), target);
+            QWidget *receiver = target;
+            if (listOpen) {
+                auto *box = qobject_cast<QComboBox *>(target);
+                QVERIFY(box);
+                box->showPopup();
+                QTRY_VERIFY(box->view()->isVisible());
+                receiver = box->view();
+            }
+            QTest::keyClick(receiver, Qt::Key(key));
+            if (listOpen)
+                QTRY_VERIFY(!qobject_cast<QComboBox *>(target)->view()->isVisible());
+        }
+        QCOMPARE(m_dialog->isVisible(), !closed);
+        QCOMPARE(finished.count(), closed ? 1 : 0);
+        if (closed)
+            QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
+        QCOMPARE(m_dialog->urlText(), text);
+        QVERIFY(m_requests.isEmpty());
+    }
+
     // The remembered format and quality select their entries; an unknown or missing one falls back.
     void rememberedChoicesSelect_data()
     {

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <limits>
 #include <sys/stat.h>
 
 namespace {
@@ -50,6 +51,8 @@ class TestPlatform final : public QObject
 private slots:
     void cleanup() { setVolumeSpaceSource({}); }
 
+    // Room for the download and a reserve: the size when it is known, plus a tenth of the volume, at most 1 GiB.
+    // A big disk with a small share but many gigabytes free has room; the share alone never warns.
     void freeDiskSpace_data()
     {
         QTest::addColumn<QString>("path");
@@ -57,19 +60,49 @@ private slots:
         QTest::addColumn<bool>("valid");
         QTest::addColumn<qint64>("total");
         QTest::addColumn<qint64>("available");
+        QTest::addColumn<qint64>("needed"); // negative: the size is not known
         QTest::addColumn<bool>("enough");
 
         const QString folder = QStringLiteral("/media/my disk/Music");
         const QString file = folder + QStringLiteral("/Tunebrook");
-        QTest::newRow("exactly 10 %") << file << folder << true << qint64(1000) << qint64(100) << true;
-        QTest::newRow("9.99 %") << file << folder << true << qint64(10000) << qint64(999) << false;
-        QTest::newRow("full") << file << folder << true << qint64(1000) << qint64(0) << false;
-        QTest::newRow("plenty") << file << folder << true << qint64(1) << qint64(1) << true;
-        QTest::newRow("beyond 32 bits") << file << folder << true << (qint64(1) << 42) << (qint64(1) << 35) << false;
-        QTest::newRow("invalid volume") << file << folder << false << qint64(1000) << qint64(0) << true;
-        QTest::newRow("no total size") << file << folder << true << qint64(0) << qint64(0) << true;
+        const qint64 gib = qint64(1) << 30;
+        const qint64 disk = qint64(252) * 1000 * 1000 * 1000;
+        const qint64 free = qint64(23) * 1000 * 1000 * 1000; // 9.1 % of the disk
+        // A small volume keeps a tenth of itself.
+        QTest::newRow("small, exactly 10 %")
+            << file << folder << true << qint64(1000) << qint64(100) << qint64(-1) << true;
+        QTest::newRow("small, 9.99 %") << file << folder << true << qint64(10000) << qint64(999) << qint64(-1) << false;
+        QTest::newRow("small, full") << file << folder << true << qint64(1000) << qint64(0) << qint64(-1) << false;
+        QTest::newRow("small, one byte each") << file << folder << true << qint64(1) << qint64(1) << qint64(-1) << true;
+        QTest::newRow("small, room for the reserve but not the file")
+            << file << folder << true << qint64(1000) << qint64(500) << qint64(401) << false;
+        // A big one keeps 1 GiB, whatever share of it that is.
+        QTest::newRow("23 GB free of 252 GB, size unknown")
+            << file << folder << true << disk << free << qint64(-1) << true;
+        QTest::newRow("23 GB free, 20 GB download")
+            << file << folder << true << disk << free << qint64(20) * 1000 * 1000 * 1000 << true;
+        QTest::newRow("23 GB free, 30 GB download")
+            << file << folder << true << disk << free << qint64(30) * 1000 * 1000 * 1000 << false;
+        QTest::newRow("100 MB free, size unknown")
+            << file << folder << true << disk << qint64(100) * 1000 * 1000 << qint64(-1) << false;
+        QTest::newRow("reserve exactly, size unknown") << file << folder << true << disk << gib << qint64(-1) << true;
+        QTest::newRow("a byte short of the reserve")
+            << file << folder << true << disk << gib - 1 << qint64(-1) << false;
+        QTest::newRow("size plus reserve exactly")
+            << file << folder << true << disk << gib + 5000 << qint64(5000) << true;
+        QTest::newRow("a byte short of size plus reserve")
+            << file << folder << true << disk << gib + 4999 << qint64(5000) << false;
+        QTest::newRow("a download of no bytes") << file << folder << true << disk << gib << qint64(0) << true;
+        QTest::newRow("a size past any disk")
+            << file << folder << true << disk << free << std::numeric_limits<qint64>::max() << false;
+        QTest::newRow("the biggest volume")
+            << file << folder << true << std::numeric_limits<qint64>::max() << gib << qint64(-1) << true;
+        QTest::newRow("beyond 32 bits") << file << folder << true << (qint64(1) << 42) << (qint64(1) << 35)
+                                        << qint64(-1) << true;
+        QTest::newRow("invalid volume") << file << folder << false << qint64(1000) << qint64(0) << qint64(-1) << true;
+        QTest::newRow("no total size") << file << folder << true << qint64(0) << qint64(0) << qint64(-1) << true;
         QTest::newRow("empty path is home")
-            << QString() << QDir::homePath() << true << qint64(100) << qint64(9) << false;
+            << QString() << QDir::homePath() << true << qint64(100) << qint64(9) << qint64(-1) << false;
     }
 
     void freeDiskSpace()
@@ -79,6 +112,7 @@ private slots:
         QFETCH(bool, valid);
         QFETCH(qint64, total);
         QFETCH(qint64, available);
+        QFETCH(qint64, needed);
         QFETCH(bool, enough);
 
         QStringList asked;
@@ -86,7 +120,7 @@ private slots:
             asked << folder;
             return VolumeSpace { valid, total, available };
         });
-        QCOMPARE(::freeDiskSpace(path), enough);
+        QCOMPARE(::freeDiskSpace(path, needed), enough);
         QCOMPARE(asked, QStringList { judgedFolder });
     }
 
