@@ -602,6 +602,22 @@ Geben Sie dort Speicherplatz frei und versuchen Sie die Downloads dann erneut.</
         <source>More</source>
         <translation>Mehr</translation>
     </message>
+    <message>
+        <source>No lyrics</source>
+        <translation>Kein Liedtext</translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation>Keine Untertitel</translation>
+    </message>
+    <message>
+        <source>The lyrics could not be downloaded with this song.</source>
+        <translation>Der Liedtext konnte mit diesem Song nicht heruntergeladen werden.</translation>
+    </message>
+    <message>
+        <source>The subtitles could not be downloaded with this video.</source>
+        <translation>Die Untertitel konnten mit diesem Video nicht heruntergeladen werden.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingMenu</name>

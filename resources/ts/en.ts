@@ -593,6 +593,22 @@ Free some space there, then retry the downloads.</source>
         <source>More</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No lyrics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lyrics could not be downloaded with this song.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The subtitles could not be downloaded with this video.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DownloadingMenu</name>

@@ -602,6 +602,22 @@ Libera espacio allí y vuelve a intentar las descargas.</translation>
         <source>More</source>
         <translation>Más</translation>
     </message>
+    <message>
+        <source>No lyrics</source>
+        <translation>Sin letra</translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation>Sin subtítulos</translation>
+    </message>
+    <message>
+        <source>The lyrics could not be downloaded with this song.</source>
+        <translation>No se pudo descargar la letra con esta canción.</translation>
+    </message>
+    <message>
+        <source>The subtitles could not be downloaded with this video.</source>
+        <translation>No se pudieron descargar los subtítulos con este vídeo.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingMenu</name>

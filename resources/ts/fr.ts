@@ -602,6 +602,22 @@ Libérez de l&apos;espace à cet endroit, puis relancez les téléchargements.</
         <source>More</source>
         <translation>Plus</translation>
     </message>
+    <message>
+        <source>No lyrics</source>
+        <translation>Pas de paroles</translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation>Pas de sous-titres</translation>
+    </message>
+    <message>
+        <source>The lyrics could not be downloaded with this song.</source>
+        <translation>Les paroles n&apos;ont pas pu être téléchargées avec ce morceau.</translation>
+    </message>
+    <message>
+        <source>The subtitles could not be downloaded with this video.</source>
+        <translation>Les sous-titres n&apos;ont pas pu être téléchargés avec cette vidéo.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingMenu</name>

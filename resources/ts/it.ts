@@ -602,6 +602,22 @@ Libera spazio lì, poi riprova i download.</translation>
         <source>More</source>
         <translation>Altro</translation>
     </message>
+    <message>
+        <source>No lyrics</source>
+        <translation>Nessun testo</translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation>Nessun sottotitolo</translation>
+    </message>
+    <message>
+        <source>The lyrics could not be downloaded with this song.</source>
+        <translation>Non è stato possibile scaricare il testo con questo brano.</translation>
+    </message>
+    <message>
+        <source>The subtitles could not be downloaded with this video.</source>
+        <translation>Non è stato possibile scaricare i sottotitoli con questo video.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingMenu</name>

@@ -602,6 +602,22 @@ Free some space there, then retry the downloads.</source>
         <source>More</source>
         <translation>その他</translation>
     </message>
+    <message>
+        <source>No lyrics</source>
+        <translation>歌詞なし</translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation>字幕なし</translation>
+    </message>
+    <message>
+        <source>The lyrics could not be downloaded with this song.</source>
+        <translation>この曲の歌詞をダウンロードできませんでした。</translation>
+    </message>
+    <message>
+        <source>The subtitles could not be downloaded with this video.</source>
+        <translation>この動画の字幕をダウンロードできませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingMenu</name>

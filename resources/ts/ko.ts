@@ -602,6 +602,22 @@ Free some space there, then retry the downloads.</source>
         <source>More</source>
         <translation>더 보기</translation>
     </message>
+    <message>
+        <source>No lyrics</source>
+        <translation>가사 없음</translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation>자막 없음</translation>
+    </message>
+    <message>
+        <source>The lyrics could not be downloaded with this song.</source>
+        <translation>이 노래의 가사를 다운로드할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The subtitles could not be downloaded with this video.</source>
+        <translation>이 동영상의 자막을 다운로드할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingMenu</name>

@@ -602,6 +602,22 @@ Maak daar ruimte vrij en probeer de downloads daarna opnieuw.</translation>
         <source>More</source>
         <translation>Meer</translation>
     </message>
+    <message>
+        <source>No lyrics</source>
+        <translation>Geen songtekst</translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation>Geen ondertitels</translation>
+    </message>
+    <message>
+        <source>The lyrics could not be downloaded with this song.</source>
+        <translation>De songtekst kon niet met dit nummer worden gedownload.</translation>
+    </message>
+    <message>
+        <source>The subtitles could not be downloaded with this video.</source>
+        <translation>De ondertitels konden niet met deze video worden gedownload.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingMenu</name>

@@ -602,6 +602,22 @@ Zwolnij tam miejsce, a następnie ponów pobieranie.</translation>
         <source>More</source>
         <translation>Więcej</translation>
     </message>
+    <message>
+        <source>No lyrics</source>
+        <translation>Brak tekstu</translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation>Brak napisów</translation>
+    </message>
+    <message>
+        <source>The lyrics could not be downloaded with this song.</source>
+        <translation>Nie udało się pobrać tekstu tego utworu.</translation>
+    </message>
+    <message>
+        <source>The subtitles could not be downloaded with this video.</source>
+        <translation>Nie udało się pobrać napisów do tego filmu.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingMenu</name>

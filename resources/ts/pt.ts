@@ -602,6 +602,22 @@ Libere espaço lá e tente os downloads novamente.</translation>
         <source>More</source>
         <translation>Mais</translation>
     </message>
+    <message>
+        <source>No lyrics</source>
+        <translation>Sem letra</translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation>Sem legendas</translation>
+    </message>
+    <message>
+        <source>The lyrics could not be downloaded with this song.</source>
+        <translation>Não foi possível baixar a letra com esta música.</translation>
+    </message>
+    <message>
+        <source>The subtitles could not be downloaded with this video.</source>
+        <translation>Não foi possível baixar as legendas com este vídeo.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingMenu</name>

@@ -602,6 +602,22 @@ Frigör utrymme där och försök sedan med nedladdningarna igen.</translation>
         <source>More</source>
         <translation>Mer</translation>
     </message>
+    <message>
+        <source>No lyrics</source>
+        <translation>Ingen låttext</translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation>Inga undertexter</translation>
+    </message>
+    <message>
+        <source>The lyrics could not be downloaded with this song.</source>
+        <translation>Låttexten kunde inte laddas ner med den här låten.</translation>
+    </message>
+    <message>
+        <source>The subtitles could not be downloaded with this video.</source>
+        <translation>Undertexterna kunde inte laddas ner med den här videon.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingMenu</name>

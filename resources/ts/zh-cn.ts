@@ -602,6 +602,22 @@ Free some space there, then retry the downloads.</source>
         <source>More</source>
         <translation>更多</translation>
     </message>
+    <message>
+        <source>No lyrics</source>
+        <translation>无歌词</translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation>无字幕</translation>
+    </message>
+    <message>
+        <source>The lyrics could not be downloaded with this song.</source>
+        <translation>无法随这首歌曲下载歌词。</translation>
+    </message>
+    <message>
+        <source>The subtitles could not be downloaded with this video.</source>
+        <translation>无法随此视频下载字幕。</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingMenu</name>

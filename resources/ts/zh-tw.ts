@@ -602,6 +602,22 @@ Free some space there, then retry the downloads.</source>
         <source>More</source>
         <translation>更多</translation>
     </message>
+    <message>
+        <source>No lyrics</source>
+        <translation>無歌詞</translation>
+    </message>
+    <message>
+        <source>No subtitles</source>
+        <translation>無字幕</translation>
+    </message>
+    <message>
+        <source>The lyrics could not be downloaded with this song.</source>
+        <translation>無法隨這首歌曲下載歌詞。</translation>
+    </message>
+    <message>
+        <source>The subtitles could not be downloaded with this video.</source>
+        <translation>無法隨此影片下載字幕。</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingMenu</name>
