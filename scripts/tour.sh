@@ -66,6 +66,7 @@ STEPS=(
     "archive-download|on|Archive chosen on Home, a song searched and its first result downloaded in one click: the file decodes"
     "queue|on|A short demo list downloaded one at a time: the Downloading page with a failed, a downloading and a waiting row"
     "paste-offer|on|A demo playlist link on the clipboard: the clipboard offer"
+    "paste-escape|on|The paste dialog opened and closed with Escape, as its cross closes it: nothing is downloaded"
     "paste-dialog|on|The paste dialog for the demo playlist"
     "library-all|on|Library: All"
     "library-music|on|Library: Music"
@@ -647,6 +648,17 @@ answer_path_question() {
     done
     [ "$tenths" -gt 0 ] && return 0
     fail "the queue page never asked about the download folder"
+}
+
+# Escape closes the paste dialog as its cross does; the playlist on the clipboard is not handed on.
+step_paste_escape() {
+    local dialog
+    dialog=$(open_paste_dialog)
+    press "$dialog" Escape
+    for _ in $(ticks 5); do visible_window "Parse URL" || break; sleep 0.1; done
+    visible_window "Parse URL" && fail "Escape left the paste dialog open"
+    grep -qF "[PasteUrlDialog] playlist" "$WORK/program.log" && fail "Escape handed the playlist on"
+    shot paste-escape "$MAIN_WINDOW"
 }
 
 # The clipboard still holds the demo playlist: the dialog offers it, and Download hands it to the playlist loader.
