@@ -429,10 +429,10 @@ private slots:
         QTest::addColumn<QStringList>("words");
         QTest::newRow("disk full, one song, Keep Open")
             << false << 1 << "ask:no" << false << "en"
-            << QStringList { "\n1 queued download cannot be saved", "Quitting now loses it." };
+            << QStringList { "1 queued download cannot be saved", "Quitting now loses it." };
         QTest::newRow("disk full, a list, Quit Anyway")
             << false << 10 << "ask:yes" << true << "en"
-            << QStringList { "\n10 queued downloads cannot be saved", "Quitting now loses them." };
+            << QStringList { "10 queued downloads cannot be saved", "Quitting now loses them." };
         QTest::newRow("file held, one song, Keep Open")
             << true << 1 << "ask:no" << false << "en"
             << QStringList { "so 1 queued download cannot", "Quitting now keeps it in a file" };
