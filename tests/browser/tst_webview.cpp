@@ -960,9 +960,9 @@ private slots:
 
     // What a start does with each kind of record (an earlier version's without stamps, stamps that do not match,
     // stamps that match, a name outside the download folders, a record that does not read) beside each kind of file
-    // at the record's name (the empty file that held it, a part, a folder, a link, nothing): it removes only a file
-    // the record shows is its own, keeps everything else as it is, and the log names exactly what went and what was
-    // left.
+    // at the record's names (the empty file that held the name, a part, a folder or a link at either, nothing): it
+    // removes only a file the record shows is its own, keeps everything else as it is, and the log names exactly
+    // what went and what was left.
     void startRemovesOnlyWhatItShowsIsItsOwn_data()
     {
         QTest::addColumn<QString>("record");
@@ -970,7 +970,9 @@ private slots:
         QTest::addColumn<bool>("removed");
         QTest::addColumn<bool>("setAside");
         for (const char *record : { "unstamped", "wrong stamps", "matching stamps", "outside", "damaged" }) {
-            for (const char *file : { "empty name", "part", "folder", "link", "missing" }) {
+            for (const char *file :
+                 { "empty name", "part", "folder at the name", "folder at the part", "link at the name",
+                   "link at the part", "missing" }) {
                 const bool matching = qstrcmp(record, "matching stamps") == 0;
                 const bool plainFile = qstrcmp(file, "empty name") == 0 || qstrcmp(file, "part") == 0;
                 const bool missing = qstrcmp(file, "missing") == 0;
@@ -1006,12 +1008,15 @@ private slots:
         } else if (file == QLatin1String("part")) {
             laid = part;
             QVERIFY(writeFile(part, "0123456789"));
-        } else if (file == QLatin1String("folder")) {
-            laid = part;
-            QVERIFY(QDir().mkpath(QDir(part).filePath(QStringLiteral("inside"))));
-        } else if (file == QLatin1String("link")) {
-            laid = part;
-            QVERIFY(QFile::link(users, part));
+        } else if (file.startsWith(QLatin1String("folder"))) {
+            laid = file.endsWith(QLatin1String("name")) ? name : part;
+            QVERIFY(QDir().mkpath(QDir(laid).filePath(QStringLiteral("inside"))));
+        } else if (file.startsWith(QLatin1String("link"))) {
+            // To the user's empty file at the name, which looks like the one a download makes.
+            laid = file.endsWith(QLatin1String("name")) ? name : part;
+            const QString target = laid == name ? folder.filePath(QStringLiteral("empty.txt")) : users;
+            QVERIFY(writeFile(folder.filePath(QStringLiteral("empty.txt")), QByteArray()));
+            QVERIFY(QFile::link(target, laid));
         }
 
         QTemporaryDir data;
