@@ -91,13 +91,13 @@ bool isUnder(const QString &path, const QStringList &folders)
     return false;
 }
 
-// The empty file a download made to hold its name, as written down; a record of an earlier version kept no stamp,
-// so any empty plain file is taken for it.
+// The empty file a download made to hold its name, as written down. A record of an earlier version kept no stamp,
+// so it cannot show that any file is its own: the user's empty file looks just the same.
 bool isOurName(const Stamp &now, const Claim &claim)
 {
-    if (!claim.madeFile || now.inode < 0 || now.size != 0)
+    if (!claim.madeFile || claim.unstamped || now.inode < 0 || now.size != 0)
         return false;
-    return claim.unstamped || (now.inode == claim.name.inode && now.modifiedMs == claim.name.modifiedMs);
+    return now.inode == claim.name.inode && now.modifiedMs == claim.name.modifiedMs;
 }
 
 // The same part as written down, grown since by the browser at most; an earlier version's part is never taken. A
@@ -112,28 +112,54 @@ bool isOurPart(const Stamp &now, const Claim &claim, bool ourName)
     return now.inode == claim.part.inode && now.size >= claim.part.size && now.modifiedMs >= claim.part.modifiedMs;
 }
 
-// What the downloads of the last run left, removed where it is theirs: a claim is gone once nothing of it is left,
-// kept (stamped anew) while what is ours cannot go, and foreign, all of it left alone, when it lies outside the
-// folders or a file at its names is not as written down.
+bool isThere(const QString &path)
+{
+    return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
+}
+
+// What lies at a claim's name that a download of this program could have left there: anything but a file with
+// content (the finished download, or the user's own file the download was to replace), when it made the name.
+bool leftoverAtName(const QString &path, const Claim &claim)
+{
+    if (!claim.madeFile || !isThere(path))
+        return false;
+    const Stamp now = PageDownloadClaims::stampOf(path);
+    return now.inode < 0 || now.size == 0;
+}
+
+// What is still there of a claim after the start: the part and what may be a leftover at the name.
+void noteLeft(const QString &path, const Claim &claim, QStringList *left)
+{
+    if (leftoverAtName(path, claim))
+        left->append(path);
+    const QString part = PageDownloadClaims::partPath(path);
+    if (isThere(part))
+        left->append(part);
+}
+
+// What the downloads of the last run left, removed where the record shows it is theirs: a claim is gone once
+// nothing of it is left, kept (stamped anew) while what is ours cannot go, and foreign, all of it left alone, when
+// it lies outside the folders or anything at its names is not as written down.
 PageDownloadClaims::Sweep sweepLeftovers(const QMap<QString, Claim> &claims, const QStringList &folders)
 {
     PageDownloadClaims::Sweep sweep;
     for (auto it = claims.cbegin(); it != claims.cend(); ++it) {
         const QString &path = it.key();
         const QString part = PageDownloadClaims::partPath(path);
-        const Stamp name = PageDownloadClaims::stampOf(path);
-        const bool ourName = isOurName(name, it.value());
+        const bool ourName = isOurName(PageDownloadClaims::stampOf(path), it.value());
         const bool ourPart = isOurPart(PageDownloadClaims::stampOf(part), it.value(), ourName);
-        const bool partThere = QFileInfo::exists(part) || QFileInfo(part).isSymLink();
-        const bool strangeName = it->madeFile && name.size == 0 && !ourName;
-        if (!isUnder(path, folders) || (partThere && !ourPart) || strangeName) {
+        if (!isUnder(path, folders) || (isThere(part) && !ourPart) || (leftoverAtName(path, *it) && !ourName)) {
             sweep.foreign.append(path);
+            noteLeft(path, *it, &sweep.left);
             continue;
         }
-        if (ourPart && !QFile::remove(part))
+        if (ourPart && QFile::remove(part))
+            sweep.removed.append(part);
+        else if (ourPart)
             QFile(part).resize(0); // its bytes at least are given back
-        if (ourName)
-            QFile::remove(path);
+        if (ourName && QFile::remove(path))
+            sweep.removed.append(path);
+        noteLeft(path, *it, &sweep.left);
         Claim left = it.value();
         left.unstamped = false;
         left.name = PageDownloadClaims::stampOf(path);
@@ -193,7 +219,7 @@ void PageDownloadClaims::open(const QString &recordPath, const QStringList &fold
     m_claims.clear();
     if (!readRecord(recordPath, &m_claims)) {
         m_claims.clear();
-        setAside(QStringLiteral("did not read"));
+        setAside(QStringLiteral("did not read, so the start removed nothing of what it names"));
     }
     if (m_claims.isEmpty())
         return;
@@ -226,8 +252,16 @@ void PageDownloadClaims::settle()
     if (!m_sweep.valid())
         return;
     const Sweep sweep = m_sweep.get();
+    const auto listed = [](const QStringList &paths) {
+        return paths.isEmpty() ? QStringLiteral("nothing") : paths.join(QStringLiteral(", "));
+    };
+    const QString outcome
+        = QStringLiteral("the start removed %1 and left %2").arg(listed(sweep.removed), listed(sweep.left));
     if (!sweep.foreign.isEmpty())
-        setAside(QStringLiteral("names files that are not its own (%1)").arg(sweep.foreign.join(QStringLiteral(", "))));
+        setAside(QStringLiteral("names files it cannot show are its own (%1): %2")
+                     .arg(sweep.foreign.join(QStringLiteral(", ")), outcome));
+    else if (!sweep.removed.isEmpty() || !sweep.left.isEmpty())
+        qInfo().noquote() << "The record of page downloads:" << outcome;
     m_claims = sweep.kept;
     write();
 }
@@ -237,7 +271,7 @@ void PageDownloadClaims::setAside(const QString &why) const
     const QString aside = m_recordPath + QStringLiteral(".damaged");
     QFile::remove(aside);
     QFile::rename(m_recordPath, aside);
-    qWarning().noquote() << "The record of page downloads" << why << "and was left alone; set aside as" << aside;
+    qWarning().noquote() << QStringLiteral("The record of page downloads %1; set aside as %2").arg(why, aside);
 }
 
 void PageDownloadClaims::claim(const QString &path, bool madeFile)

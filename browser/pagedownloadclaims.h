@@ -10,8 +10,8 @@
 // it is left beside its file, so that a start after a kill, a crash or a quit that skipped the clean-up removes what
 // they left: the empty file that held a name until the download moved onto it, and the part file the browser wrote.
 // Each file is written down with what it looked like (its inode, size and time), and a start removes only files
-// under a folder page downloads are saved to that still look so: a record copied from elsewhere, or naming the
-// user's own files, costs nothing.
+// under a folder page downloads are saved to that still look so: a record copied from elsewhere, one an earlier
+// version wrote without stamps, or one naming the user's own files, costs nothing.
 // Lives on the GUI thread. A claim is written before its download starts: the browser takes a download only while
 // it is being offered, so the small record is written there and then, without waiting for the disk to sync (a kill
 // does not lose it; a power cut may leave a part file behind).
@@ -45,7 +45,8 @@ public:
     // Reads the record at `recordPath` and removes, on a worker thread once the start is through, what the downloads
     // it lists left under `folders` (by default the download folders as known then). A record that does not read,
     // or that names anything the start leaves alone (outside the folders, or not as written down), is set aside
-    // under the name with ".damaged" added, and the log says so. Once, at the browser's start.
+    // under the name with ".damaged" added. The log names what the start removed and what it left. Once, at the
+    // browser's start.
     void open(const QString &recordPath, const QStringList &folders = QStringList());
     // Waits for the removal of the last run's leftovers, which a download of the same name must not race.
     void settle();
@@ -74,6 +75,9 @@ public:
         QMap<QString, Claim> kept;
         // Left alone: not under the folders, or not as written down.
         QStringList foreign;
+        // The files removed, and those still at the claims' names (a part, an empty file, a folder, a link).
+        QStringList removed;
+        QStringList left;
     };
 
 private:

@@ -709,9 +709,14 @@ int Database::pendingInsertCount()
     return m_pendingRows.size();
 }
 
-int Database::unstoredRowCount()
+int Database::unstoredDownloadCount()
 {
-    return m_storeTrouble != StoreTrouble::None ? pendingInsertCount() : 0;
+    if (m_storeTrouble == StoreTrouble::None)
+        return 0;
+    QMutexLocker locker(&m_pendingMutex);
+    return int(std::count_if(m_pendingRows.cbegin(), m_pendingRows.cend(), [](const PendingLibraryRow &row) {
+        return row.medialocation != LibraryItem::KindPlaylistEntry;
+    }));
 }
 
 void Database::setRunning(bool running)

@@ -108,10 +108,11 @@ public:
     bool quitKeepsUnstoredRows() const { return m_quitKeepsUnstored; }
     // SQLite's own words for the last failure.
     QString storeFailureText();
-    // The queued rows that live in memory only because the last attempt to store them failed (another program holds
-    // the file, a full disk): what a quit now leaves to the journal. 0 while they are stored normally. Never waits
+    // The downloads among the queued rows that live in memory only because the last attempt to store them failed
+    // (another program holds the file, a full disk): what a quit now leaves to the journal. A list's own row, which
+    // stands for the list until its songs are queued, is no download. 0 while rows are stored normally. Never waits
     // for the writer.
-    int unstoredRowCount();
+    int unstoredDownloadCount();
     // false: the writer stores what is queued and ends; later rows are stored by the thread that queues them. From
     // then on no flush waits long for the writer or for a file another program holds (the quit must end): rows it
     // could not store stay queued.

@@ -258,7 +258,8 @@ LibraryArchiver::Result LibraryArchiver::moveAndTag(const Job &job, const std::a
     const auto released = qScopeGuard([&target] { releaseName(target); });
     if (source != target) {
         if (job.filedAs.isEmpty() && !Database::instance()->markFiling(job.fileId, name))
-            qWarning() << "[ArchiveLibrary] the filing of" << job.fileId << "could not be marked";
+            qInfo() << "[ArchiveLibrary] the filing of" << job.fileId
+                    << "goes on; its mark waits with the queued rows until the library file takes them";
         if (stopping) {
             result.stopped = true;
             return result;

@@ -806,7 +806,7 @@ bool MainWindow::confirmQuitWithUnstoredRows()
     Database *database = Database::instance();
     // One short attempt first, so the answer does not hang on whether the writer met the trouble yet.
     database->flushPendingInserts();
-    const int unstored = database->unstoredRowCount();
+    const int unstored = database->unstoredDownloadCount();
     if (unstored == 0)
         return true;
     bringForward();
@@ -820,8 +820,9 @@ bool MainWindow::confirmQuitWithUnstoredRows()
               .arg(storeFailureText(*database), file,
                    database->quitKeepsUnstoredRows()
                        ? tr("Quitting now keeps them in a file beside it, and the next start that can write the "
-                            "library saves them.")
-                       : tr("Quitting now loses them."));
+                            "library saves them.",
+                            nullptr, unstored)
+                       : tr("Quitting now loses them.", nullptr, unstored));
     return StdMessageBox::ask(text, tr("Quit Anyway"), tr("Keep Open"), this);
 }
 

@@ -2149,13 +2149,19 @@ Beim Beenden bleiben sie in einer Datei daneben erhalten, und der nächste Start
 %3</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Quitting now keeps them in a file beside it, and the next start that can write the library saves them.</source>
-        <translation>Beim Beenden bleiben sie in einer Datei daneben erhalten, und der nächste Start, der die Bibliothek schreiben kann, speichert sie.</translation>
+        <translation>
+            <numerusform>Beim Beenden bleibt er in einer Datei daneben erhalten, und der nächste Start, der die Bibliothek schreiben kann, speichert ihn.</numerusform>
+            <numerusform>Beim Beenden bleiben sie in einer Datei daneben erhalten, und der nächste Start, der die Bibliothek schreiben kann, speichert sie.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Quitting now loses them.</source>
-        <translation>Beim Beenden gehen sie verloren.</translation>
+        <translation>
+            <numerusform>Beim Beenden geht er verloren.</numerusform>
+            <numerusform>Beim Beenden gehen sie verloren.</numerusform>
+        </translation>
     </message>
     <message>
         <source>the disk of the data folder is full or cannot be written</source>

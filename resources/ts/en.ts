@@ -2138,13 +2138,19 @@ Quitting now keeps them in a file beside it, and the next start saves them.</num
 %3</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Quitting now keeps them in a file beside it, and the next start that can write the library saves them.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>Quitting now keeps it in a file beside it, and the next start that can write the library saves it.</numerusform>
+            <numerusform>Quitting now keeps them in a file beside it, and the next start that can write the library saves them.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Quitting now loses them.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>Quitting now loses it.</numerusform>
+            <numerusform>Quitting now loses them.</numerusform>
+        </translation>
     </message>
     <message>
         <source>the disk of the data folder is full or cannot be written</source>

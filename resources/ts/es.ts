@@ -2149,13 +2149,19 @@ Si sales ahora, se conservan en un archivo junto a él y el próximo inicio las 
 %3</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Quitting now keeps them in a file beside it, and the next start that can write the library saves them.</source>
-        <translation>Si sales ahora, se conservan en un archivo junto a él, y el próximo inicio que pueda escribir en la biblioteca las guardará.</translation>
+        <translation>
+            <numerusform>Si sales ahora, se conserva en un archivo junto a él, y el próximo inicio que pueda escribir en la biblioteca la guardará.</numerusform>
+            <numerusform>Si sales ahora, se conservan en un archivo junto a él, y el próximo inicio que pueda escribir en la biblioteca las guardará.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Quitting now loses them.</source>
-        <translation>Si sales ahora, se perderán.</translation>
+        <translation>
+            <numerusform>Si sales ahora, se perderá.</numerusform>
+            <numerusform>Si sales ahora, se perderán.</numerusform>
+        </translation>
     </message>
     <message>
         <source>the disk of the data folder is full or cannot be written</source>

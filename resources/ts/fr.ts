@@ -2149,13 +2149,19 @@ Quitter maintenant les conserve dans un fichier à côté, et le prochain démar
 %3</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Quitting now keeps them in a file beside it, and the next start that can write the library saves them.</source>
-        <translation>Quitter maintenant les conserve dans un fichier à côté, et le prochain démarrage qui pourra écrire la bibliothèque les enregistrera.</translation>
+        <translation>
+            <numerusform>Quitter maintenant le conserve dans un fichier à côté, et le prochain démarrage qui pourra écrire la bibliothèque l&apos;enregistrera.</numerusform>
+            <numerusform>Quitter maintenant les conserve dans un fichier à côté, et le prochain démarrage qui pourra écrire la bibliothèque les enregistrera.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Quitting now loses them.</source>
-        <translation>Quitter maintenant les perd.</translation>
+        <translation>
+            <numerusform>Quitter maintenant le perd.</numerusform>
+            <numerusform>Quitter maintenant les perd.</numerusform>
+        </translation>
     </message>
     <message>
         <source>the disk of the data folder is full or cannot be written</source>

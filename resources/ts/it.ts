@@ -2149,13 +2149,19 @@ Uscendo ora vengono conservati in un file accanto e il prossimo avvio li salva.<
 %3</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Quitting now keeps them in a file beside it, and the next start that can write the library saves them.</source>
-        <translation>Uscendo ora vengono conservati in un file accanto, e il prossimo avvio che potrà scrivere la libreria li salverà.</translation>
+        <translation>
+            <numerusform>Uscendo ora viene conservato in un file accanto, e il prossimo avvio che potrà scrivere la libreria lo salverà.</numerusform>
+            <numerusform>Uscendo ora vengono conservati in un file accanto, e il prossimo avvio che potrà scrivere la libreria li salverà.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Quitting now loses them.</source>
-        <translation>Uscendo ora andranno persi.</translation>
+        <translation>
+            <numerusform>Uscendo ora andrà perso.</numerusform>
+            <numerusform>Uscendo ora andranno persi.</numerusform>
+        </translation>
     </message>
     <message>
         <source>the disk of the data folder is full or cannot be written</source>

@@ -2142,13 +2142,17 @@ Quitting now keeps them in a file beside it, and the next start saves them.</sou
 %3</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Quitting now keeps them in a file beside it, and the next start that can write the library saves them.</source>
-        <translation>今終了すると、それらは隣のファイルに保持され、ライブラリに書き込める次回の起動時に保存されます。</translation>
+        <translation>
+            <numerusform>今終了すると、隣のファイルに保持され、ライブラリに書き込める次回の起動時に保存されます。</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Quitting now loses them.</source>
-        <translation>今終了すると失われます。</translation>
+        <translation>
+            <numerusform>今終了すると失われます。</numerusform>
+        </translation>
     </message>
     <message>
         <source>the disk of the data folder is full or cannot be written</source>

@@ -2142,13 +2142,17 @@ Quitting now keeps them in a file beside it, and the next start saves them.</sou
 %3</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Quitting now keeps them in a file beside it, and the next start that can write the library saves them.</source>
-        <translation>지금 종료하면 옆의 파일에 보관되며, 라이브러리에 쓸 수 있는 다음 시작 때 저장됩니다.</translation>
+        <translation>
+            <numerusform>지금 종료하면 옆의 파일에 보관되며, 라이브러리에 쓸 수 있는 다음 시작 때 저장됩니다.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Quitting now loses them.</source>
-        <translation>지금 종료하면 사라집니다.</translation>
+        <translation>
+            <numerusform>지금 종료하면 사라집니다.</numerusform>
+        </translation>
     </message>
     <message>
         <source>the disk of the data folder is full or cannot be written</source>

@@ -2149,13 +2149,19 @@ Nu afsluiten bewaart ze in een bestand ernaast, en de volgende start slaat ze op
 %3</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Quitting now keeps them in a file beside it, and the next start that can write the library saves them.</source>
-        <translation>Nu afsluiten bewaart ze in een bestand ernaast, en de volgende start die de bibliotheek kan schrijven slaat ze op.</translation>
+        <translation>
+            <numerusform>Nu afsluiten bewaart hem in een bestand ernaast, en de volgende start die de bibliotheek kan schrijven slaat hem op.</numerusform>
+            <numerusform>Nu afsluiten bewaart ze in een bestand ernaast, en de volgende start die de bibliotheek kan schrijven slaat ze op.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Quitting now loses them.</source>
-        <translation>Nu afsluiten betekent dat ze verloren gaan.</translation>
+        <translation>
+            <numerusform>Nu afsluiten betekent dat hij verloren gaat.</numerusform>
+            <numerusform>Nu afsluiten betekent dat ze verloren gaan.</numerusform>
+        </translation>
     </message>
     <message>
         <source>the disk of the data folder is full or cannot be written</source>

@@ -2156,13 +2156,21 @@ Zamknięcie teraz zachowa je w pliku obok, a następne uruchomienie je zapisze.<
 %3</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Quitting now keeps them in a file beside it, and the next start that can write the library saves them.</source>
-        <translation>Zamknięcie teraz zachowa je w pliku obok, a następne uruchomienie, które będzie mogło zapisać bibliotekę, je zapisze.</translation>
+        <translation>
+            <numerusform>Zamknięcie teraz zachowa je w pliku obok, a następne uruchomienie, które będzie mogło zapisać bibliotekę, je zapisze.</numerusform>
+            <numerusform>Zamknięcie teraz zachowa je w pliku obok, a następne uruchomienie, które będzie mogło zapisać bibliotekę, je zapisze.</numerusform>
+            <numerusform>Zamknięcie teraz zachowa je w pliku obok, a następne uruchomienie, które będzie mogło zapisać bibliotekę, je zapisze.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Quitting now loses them.</source>
-        <translation>Zamknięcie teraz oznacza ich utratę.</translation>
+        <translation>
+            <numerusform>Zamknięcie teraz oznacza jego utratę.</numerusform>
+            <numerusform>Zamknięcie teraz oznacza ich utratę.</numerusform>
+            <numerusform>Zamknięcie teraz oznacza ich utratę.</numerusform>
+        </translation>
     </message>
     <message>
         <source>the disk of the data folder is full or cannot be written</source>

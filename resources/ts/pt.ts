@@ -2149,13 +2149,19 @@ Sair agora os mantém em um arquivo ao lado, e a próxima inicialização os sal
 %3</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Quitting now keeps them in a file beside it, and the next start that can write the library saves them.</source>
-        <translation>Sair agora os mantém em um arquivo ao lado dele, e a próxima inicialização que puder gravar a biblioteca os salvará.</translation>
+        <translation>
+            <numerusform>Sair agora o mantém em um arquivo ao lado dele, e a próxima inicialização que puder gravar a biblioteca o salvará.</numerusform>
+            <numerusform>Sair agora os mantém em um arquivo ao lado dele, e a próxima inicialização que puder gravar a biblioteca os salvará.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Quitting now loses them.</source>
-        <translation>Sair agora faz com que eles se percam.</translation>
+        <translation>
+            <numerusform>Sair agora faz com que ele se perca.</numerusform>
+            <numerusform>Sair agora faz com que eles se percam.</numerusform>
+        </translation>
     </message>
     <message>
         <source>the disk of the data folder is full or cannot be written</source>

@@ -2149,13 +2149,19 @@ Avslutar du nu behålls de i en fil bredvid, och nästa start sparar dem.</numer
 %3</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Quitting now keeps them in a file beside it, and the next start that can write the library saves them.</source>
-        <translation>Avslutar du nu behålls de i en fil bredvid den, och nästa start som kan skriva biblioteket sparar dem.</translation>
+        <translation>
+            <numerusform>Avslutar du nu behålls den i en fil bredvid den, och nästa start som kan skriva biblioteket sparar den.</numerusform>
+            <numerusform>Avslutar du nu behålls de i en fil bredvid den, och nästa start som kan skriva biblioteket sparar dem.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Quitting now loses them.</source>
-        <translation>Avslutar du nu går de förlorade.</translation>
+        <translation>
+            <numerusform>Avslutar du nu går den förlorad.</numerusform>
+            <numerusform>Avslutar du nu går de förlorade.</numerusform>
+        </translation>
     </message>
     <message>
         <source>the disk of the data folder is full or cannot be written</source>

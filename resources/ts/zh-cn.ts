@@ -2129,7 +2129,7 @@ Quitting now keeps them in a file beside it, and the next start saves them.</sou
         <translation>
             <numerusform>另一个程序正在使用 Tunebrook 的媒体库文件，因此 %n 个排队的下载暂时无法保存到其中。
 %1
-现在退出会将它们保存在其旁边的文件中，下次启动时会保存它们。</numerusform>
+现在退出会将其保存在旁边的文件中，下次启动时会将其保存。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2142,13 +2142,17 @@ Quitting now keeps them in a file beside it, and the next start saves them.</sou
 %3</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Quitting now keeps them in a file beside it, and the next start that can write the library saves them.</source>
-        <translation>现在退出会将它们保存在旁边的文件中，下次能够写入资料库的启动会保存它们。</translation>
+        <translation>
+            <numerusform>现在退出会将其保留在旁边的文件中，下次能够写入资料库的启动会将其保存。</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Quitting now loses them.</source>
-        <translation>现在退出将会丢失它们。</translation>
+        <translation>
+            <numerusform>现在退出将丢失未保存的下载。</numerusform>
+        </translation>
     </message>
     <message>
         <source>the disk of the data folder is full or cannot be written</source>

@@ -2129,7 +2129,7 @@ Quitting now keeps them in a file beside it, and the next start saves them.</sou
         <translation>
             <numerusform>另一個程式正在使用 Tunebrook 的媒體庫檔案，因此 %n 個排隊的下載暫時無法儲存到其中。
 %1
-現在結束會將它們保留在其旁邊的檔案中，下次啟動時會儲存它們。</numerusform>
+現在結束會將其保留在旁邊的檔案中，下次啟動時會將其儲存。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2142,13 +2142,17 @@ Quitting now keeps them in a file beside it, and the next start saves them.</sou
 %3</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Quitting now keeps them in a file beside it, and the next start that can write the library saves them.</source>
-        <translation>現在結束會將它們保留在旁邊的檔案中，下次能夠寫入資料庫的啟動會儲存它們。</translation>
+        <translation>
+            <numerusform>現在結束會將其保留在旁邊的檔案中，下次能夠寫入資料庫的啟動會將其儲存。</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Quitting now loses them.</source>
-        <translation>現在結束將會遺失它們。</translation>
+        <translation>
+            <numerusform>現在結束將遺失未儲存的下載。</numerusform>
+        </translation>
     </message>
     <message>
         <source>the disk of the data folder is full or cannot be written</source>

@@ -432,6 +432,35 @@ private slots:
         QVERIFY2(log.contains(copies.first().toUtf8()), log.right(3000).constData());
     }
 
+    // The record of page downloads an earlier version wrote keeps no stamps, so it cannot show that a file at its
+    // names is its own: the start removes neither the user's empty file nor the part beside another name, sets the
+    // record aside, and its log says it removed nothing and what it left.
+    void startKeepsWhatAnUnstampedRecordNames()
+    {
+        const QString downloads = m_environment.value(QStringLiteral("HOME")) + QStringLiteral("/Downloads/tunebrook/");
+        const QString mine = downloads + QStringLiteral("mine.txt");
+        const QString part = downloads + QStringLiteral("song.zip.download");
+        QVERIFY(writeBytes(mine, QByteArray()) && writeBytes(part, "0123456789"));
+        const QString record = m_home->appDataDir() + QStringLiteral("/page-downloads.json");
+        QVERIFY(writeBytes(record,
+                           QStringLiteral(R"([{"path":"%1","madeFile":true},{"path":"%2","madeFile":true}])")
+                               .arg(mine, downloads + QStringLiteral("song.zip"))
+                               .toUtf8()));
+        QProcess *child = start({});
+        QVERIFY2(waitForWindow(m_environment, true, kStartTimeoutMs), "no window");
+        QByteArray log;
+        QTRY_VERIFY_WITH_TIMEOUT((log += child->readAllStandardError()).contains("The record of page downloads"),
+                                 kStartTimeoutMs);
+        QVERIFY(QFileInfo::exists(record + QStringLiteral(".damaged")));
+        QVERIFY(QFileInfo(mine).isFile());
+        QCOMPARE(QFileInfo(mine).size(), qint64(0));
+        QCOMPARE(bytesOf(part), QByteArray("0123456789"));
+        const QString said = QString::fromUtf8(log);
+        QVERIFY2(said.contains(QLatin1String("removed nothing")), qPrintable(said.right(3000)));
+        QVERIFY2(said.contains(QStringLiteral("left %1, %2").arg(mine, part)), qPrintable(said.right(3000)));
+        QVERIFY2(!said.contains(QLatin1String("was left alone")), qPrintable(said.right(3000)));
+    }
+
     // Another program holds the library file as the program starts (a backup, a viewer of the file): the window
     // comes about as soon as with the file free (the opening waited the 10 s busy bound for it), and the program
     // runs on.

@@ -124,11 +124,12 @@ bool setFolderWritable(const QString &folder, bool writable)
     return set && canWrite == writable;
 }
 
+// What the program told the log, warnings and notes both.
 QStringList g_warnings;
 
 void keepWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
-    if (type == QtWarningMsg)
+    if (type == QtWarningMsg || type == QtInfoMsg)
         g_warnings.append(message);
 }
 
@@ -871,8 +872,8 @@ private slots:
         // The run ended as the download began: its own empty name, as written down, vouches for the part beside it.
         QTest::newRow("inside, part not yet written down") << "downloads" << false << "part unseen" << true << true;
         QTest::newRow("outside, part not yet written down") << "documents" << false << "part unseen" << false << false;
-        // An earlier version wrote no stamps: only an empty name goes, never a part.
-        QTest::newRow("inside, earlier version's record") << "downloads" << true << "none" << false << true;
+        // An earlier version wrote no stamps: it shows nothing is its own, so nothing goes.
+        QTest::newRow("inside, earlier version's record") << "downloads" << true << "none" << false << false;
     }
 
     void startRemovesOnlyItsOwnLeftovers()
@@ -955,6 +956,124 @@ private slots:
         QCOMPARE(QFileInfo::exists(aside), leftAlone);
         QCOMPARE(g_warnings.filter(aside).size(), leftAlone ? 1 : 0);
         QVERIFY(!QFileInfo::exists(record));
+    }
+
+    // What a start does with each kind of record (an earlier version's without stamps, stamps that do not match,
+    // stamps that match, a name outside the download folders, a record that does not read) beside each kind of file
+    // at the record's names (the empty file that held the name, a part, a folder or a link at either, nothing): it
+    // removes only a file the record shows is its own, keeps everything else as it is, and the log names exactly
+    // what went and what was left.
+    void startRemovesOnlyWhatItShowsIsItsOwn_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("removed");
+        QTest::addColumn<bool>("setAside");
+        for (const char *record : { "unstamped", "wrong stamps", "matching stamps", "outside", "damaged" }) {
+            for (const char *file :
+                 { "empty name", "part", "folder at the name", "folder at the part", "link at the name",
+                   "link at the part", "missing" }) {
+                const bool matching = qstrcmp(record, "matching stamps") == 0;
+                const bool plainFile = qstrcmp(file, "empty name") == 0 || qstrcmp(file, "part") == 0;
+                const bool missing = qstrcmp(file, "missing") == 0;
+                const bool setAside = qstrcmp(record, "damaged") == 0 || qstrcmp(record, "outside") == 0
+                    || (!missing && !(matching && plainFile));
+                QTest::addRow("%s, %s", record, file) << record << file << (matching && plainFile) << setAside;
+            }
+        }
+    }
+
+    void startRemovesOnlyWhatItShowsIsItsOwn()
+    {
+        QFETCH(QString, record);
+        QFETCH(QString, file);
+        QFETCH(bool, removed);
+        QFETCH(bool, setAside);
+        const QString home = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+        const QString folderPath = record == QLatin1String("outside") ? QDir(home).filePath(QStringLiteral("Documents"))
+                                                                      : StoragePath::defaultDownloadFolder();
+        QVERIFY(QDir().mkpath(folderPath));
+        QTemporaryDir temporary(QDir(folderPath).filePath(QStringLiteral("kinds-XXXXXX")));
+        QVERIFY(temporary.isValid());
+        const QDir folder(temporary.path());
+        const QString name = folder.filePath(QStringLiteral("song.zip"));
+        const QString part = PageDownloadClaims::partPath(name);
+        const QString users = folder.filePath(QStringLiteral("users.bin"));
+        QVERIFY(writeFile(users, "user's bytes"));
+        // The one thing at the record's names.
+        QString laid;
+        if (file == QLatin1String("empty name")) {
+            laid = name;
+            QVERIFY(writeFile(name, QByteArray()));
+        } else if (file == QLatin1String("part")) {
+            laid = part;
+            QVERIFY(writeFile(part, "0123456789"));
+        } else if (file.startsWith(QLatin1String("folder"))) {
+            laid = file.endsWith(QLatin1String("name")) ? name : part;
+            QVERIFY(QDir().mkpath(QDir(laid).filePath(QStringLiteral("inside"))));
+        } else if (file.startsWith(QLatin1String("link"))) {
+            // To the user's empty file at the name, which looks like the one a download makes.
+            laid = file.endsWith(QLatin1String("name")) ? name : part;
+            const QString target = laid == name ? folder.filePath(QStringLiteral("empty.txt")) : users;
+            QVERIFY(writeFile(folder.filePath(QStringLiteral("empty.txt")), QByteArray()));
+            QVERIFY(QFile::link(target, laid));
+        }
+
+        QTemporaryDir data;
+        QVERIFY(data.isValid());
+        const QString recordPath = data.filePath(QStringLiteral("page-downloads.json"));
+        PageDownloadClaims &claims = PageDownloadClaims::instance();
+        const auto ownRecord = qScopeGuard(
+            [&claims] { claims.open(StoragePath::dataLocation() + QStringLiteral("page-downloads.json")); });
+        const QByteArray path = name.toUtf8();
+        if (record == QLatin1String("unstamped")) {
+            QVERIFY(writeFile(recordPath, "[{\"path\":\"" + path + "\",\"madeFile\":true}]"));
+        } else if (record == QLatin1String("wrong stamps")) {
+            QVERIFY(writeFile(recordPath,
+                              "[{\"path\":\"" + path
+                                  + "\",\"madeFile\":true,"
+                                    "\"name\":{\"inode\":1,\"size\":0,\"modified\":1},"
+                                    "\"part\":{\"inode\":1,\"size\":10,\"modified\":1}}]"));
+        } else if (record == QLatin1String("damaged")) {
+            QVERIFY(writeFile(recordPath, "[{\"path\":\"" + path + "\",\"madeFile\":tr"));
+        } else {
+            // Written by a run of this version as it saw the files.
+            claims.open(recordPath);
+            claims.claim(name, true);
+            claims.notePart(name);
+        }
+        const QStringList before
+            = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+
+        g_warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(keepWarnings);
+        claims.open(recordPath);
+        claims.settle();
+        qInstallMessageHandler(previous);
+
+        QStringList after = before;
+        if (removed)
+            after.removeOne(QFileInfo(laid).fileName());
+        QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), after);
+        QCOMPARE(readFile(users), QByteArray("user's bytes"));
+        if (file == QLatin1String("part"))
+            QCOMPARE(readFile(part).size(), removed ? 0 : 10);
+        QVERIFY(!QFileInfo::exists(recordPath));
+        const QString aside = recordPath + QStringLiteral(".damaged");
+        QCOMPARE(QFileInfo::exists(aside), setAside);
+        const QString log = g_warnings.join(QLatin1Char('\n'));
+        QCOMPARE(g_warnings.filter(aside).size(), setAside ? 1 : 0);
+        QVERIFY2(!log.contains(QLatin1String("was left alone")), qPrintable(log));
+        if (laid.isEmpty() && !setAside)
+            return; // nothing there, nothing to tell
+        QVERIFY2(log.contains(removed ? QStringLiteral("removed ") + laid : QStringLiteral("removed nothing")),
+                 qPrintable(log));
+        // A record that does not read names nothing the log could tell.
+        if (record == QLatin1String("damaged"))
+            return;
+        QVERIFY2(
+            log.contains(removed || laid.isEmpty() ? QStringLiteral("left nothing") : QStringLiteral("left ") + laid),
+            qPrintable(log));
     }
 
     // However many downloads a run left, the next start removes every one of them and the record goes.

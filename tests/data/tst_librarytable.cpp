@@ -523,13 +523,13 @@ private slots:
             queueRow(*m_database, bulky(i));
         TRY_COMPARE_AND_HOLD(m_database->pendingInsertCount(), 6, 4000);
         // What a quit now would lose, told without waiting for the writer.
-        QCOMPARE(m_database->unstoredRowCount(), 6);
+        QCOMPARE(m_database->unstoredDownloadCount(), 6);
         QCOMPARE(notices.load(), 1);
         QVERIFY2(log.lines() <= 4, qPrintable(QString::number(log.lines())));
 
         disk.lift();
         QTRY_COMPARE_WITH_TIMEOUT(m_database->pendingInsertCount(), 0, 15000);
-        QCOMPARE(m_database->unstoredRowCount(), 0);
+        QCOMPARE(m_database->unstoredDownloadCount(), 0);
         m_database->flushPendingInserts(); // the writer took the rows; this waits for its transaction to end
         ProbeConnection probe(dbPath());
         QCOMPARE(probe.value(QStringLiteral("SELECT count(*) FROM library WHERE title LIKE 'full %'")).toInt(), 6);
@@ -608,7 +608,7 @@ private slots:
         // A busy file counts as held once the writer's retries met it for a while.
         QTRY_COMPARE_WITH_TIMEOUT(m_database->storeTrouble(),
                                   held ? Database::StoreTrouble::FileHeld : Database::StoreTrouble::Failing, 10000);
-        QCOMPARE(m_database->unstoredRowCount(), 1);
+        QCOMPARE(m_database->unstoredDownloadCount(), 1);
 
         holder.reset();
         disk.reset();

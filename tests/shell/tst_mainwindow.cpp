@@ -422,25 +422,48 @@ private slots:
     void quitAsksForUnstoredRows_data()
     {
         QTest::addColumn<bool>("held"); // else the disk is full
+        QTest::addColumn<int>("songs"); // ten are a list's, queued with the list's own row
         QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("quits");
         QTest::addColumn<QString>("language");
-        QTest::newRow("disk full, Keep Open") << false << "ask:no" << false << "en";
-        QTest::newRow("disk full, Quit Anyway") << false << "ask:yes" << true << "en";
-        QTest::newRow("file held, Keep Open") << true << "ask:no" << false << "en";
-        QTest::newRow("file held, Quit Anyway") << true << "ask:yes" << true << "en";
-        QTest::newRow("disk full, German") << false << "ask:no" << false << "de";
-        QTest::newRow("file held, German") << true << "ask:no" << false << "de";
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("disk full, one song, Keep Open")
+            << false << 1 << "ask:no" << false << "en"
+            << QStringList { "1 queued download cannot be saved", "Quitting now loses it." };
+        QTest::newRow("disk full, a list, Quit Anyway")
+            << false << 10 << "ask:yes" << true << "en"
+            << QStringList { "10 queued downloads cannot be saved", "Quitting now loses them." };
+        QTest::newRow("file held, one song, Keep Open")
+            << true << 1 << "ask:no" << false << "en"
+            << QStringList { "so 1 queued download cannot", "Quitting now keeps it in a file" };
+        QTest::newRow("file held, a list, Quit Anyway")
+            << true << 10 << "ask:yes" << true << "en"
+            << QStringList { "so 10 queued downloads cannot", "Quitting now keeps them in a file" };
+        QTest::newRow("disk full, one song, German")
+            << false << 1 << "ask:no" << false << "de"
+            << QStringList { "1 eingereihter Download kann", "Beim Beenden geht er verloren." };
+        QTest::newRow("disk full, a list, German")
+            << false << 10 << "ask:no" << false << "de"
+            << QStringList { "10 eingereihte Downloads können", "Beim Beenden gehen sie verloren." };
+        QTest::newRow("file held, one song, German")
+            << true << 1 << "ask:no" << false << "de"
+            << QStringList { "daher kann 1 eingereihter Download", "bleibt er in einer Datei" };
+        QTest::newRow("file held, a list, German")
+            << true << 10 << "ask:no" << false << "de"
+            << QStringList { "daher können 10 eingereihte Downloads", "bleiben sie in einer Datei" };
     }
 
-    // Rows the library file cannot take yet live in memory: the quit names why and says what becomes of them (a
-    // held file's rows are kept beside it for the next start, a full disk's are lost), and lets the user keep them.
+    // Rows the library file cannot take yet live in memory: the quit names why, counts the songs (a list's own row
+    // is none), says in the count's number what becomes of them (a held file's rows are kept beside it for the next
+    // start, a full disk's are lost), and lets the user keep them.
     void quitAsksForUnstoredRows()
     {
         QFETCH(bool, held);
+        QFETCH(int, songs);
         QFETCH(QString, answer);
         QFETCH(bool, quits);
         QFETCH(QString, language);
+        QFETCH(QStringList, words);
         HiveTranslatorManage::instance()->setLanguage(language);
         const auto english = qScopeGuard([] { HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en")); });
         Config::instance()->setHideCloseTipDialog(true);
@@ -448,28 +471,35 @@ private slots:
         makeWindow();
         Database *database = Database::instance();
         database->flushPendingInserts();
+        // A case counts only its own rows.
+        QTRY_COMPARE_WITH_TIMEOUT(database->pendingInsertCount(), 0, 15000);
         std::unique_ptr<DatabaseHolder> holder;
         std::unique_ptr<FileSizeLimit> disk;
         if (held)
             holder = std::make_unique<DatabaseHolder>(StoragePath::databaseFile());
         else
-            disk = std::make_unique<FileSizeLimit>(FileSizeLimit::largestFileIn(StoragePath::databaseFolder()) + 8 * 1024);
-        for (int i = 0; i < 3; ++i)
-            database->queueLibraryInsert({}, {}, 320, 1, 0, QStringLiteral("kept %1").arg(i) + QString(4000, 'x'),
+            disk = std::make_unique<FileSizeLimit>(FileSizeLimit::largestFileIn(StoragePath::databaseFolder())
+                                                   + 8 * 1024);
+        // The row a list's placeholder queues, as a pasted list queues it before its songs.
+        if (songs > 1)
+            database->queueLibraryInsert({}, {}, 0, 0, 0, QStringLiteral("https://example.com/list"), 0,
+                                         QStringLiteral("mp3"), {}, LibraryItem::KindPlaylistEntry, 1, {}, {}, {},
+                                         QStringLiteral("https://example.com/list"), 0, 1, {});
+        for (int i = 0; i < songs; ++i)
+            database->queueLibraryInsert({}, {}, 320, 1, 0, QStringLiteral("kept %1").arg(i) + QString(12000, 'x'),
                                          5000000, QStringLiteral("mp3"), {}, 1, 1, {}, QStringLiteral("03:25"),
                                          QStringLiteral("https://example.com/a.mp3"), {}, 1, 3, {});
-        QTRY_VERIFY_WITH_TIMEOUT(database->unstoredRowCount() > 0, 10000);
-        const int unstored = database->unstoredRowCount();
+        QTRY_VERIFY_WITH_TIMEOUT(database->storeTrouble() != Database::StoreTrouble::None, 10000);
         const QString expected = held
             ? MainWindow::tr("Another program is using Tunebrook's library file, so %n queued download(s) cannot be "
                              "saved to it yet.\n%1\nQuitting now keeps them in a file beside it, and the next start "
                              "saves them.",
-                             nullptr, unstored)
+                             nullptr, songs)
                   .arg(QDir::toNativeSeparators(StoragePath::databaseFile()))
-            : MainWindow::tr("%n queued download(s) cannot be saved: %1.\n%2\n%3", nullptr, unstored)
+            : MainWindow::tr("%n queued download(s) cannot be saved: %1.\n%2\n%3", nullptr, songs)
                   .arg(MainWindow::tr("the disk of the data folder is full or cannot be written"),
                        QDir::toNativeSeparators(StoragePath::databaseFile()),
-                       MainWindow::tr("Quitting now loses them."));
+                       MainWindow::tr("Quitting now loses them.", nullptr, songs));
         const int quitsBefore = g_quits;
         QString question;
         QPixmap picture;
@@ -486,14 +516,18 @@ private slots:
         QTRY_VERIFY(m_answers.isEmpty());
         m_onQuestion = nullptr;
         QCOMPARE(question, expected);
+        for (const QString &said : qAsConst(words))
+            QVERIFY2(question.contains(said), qPrintable(question));
         holder.reset();
         disk.reset();
         // Saved once the file size limit is gone.
         const QString grabs = QStringLiteral(TUNEBROOK_PROGRAM_DIR "/../tests/grabs");
         QDir().mkpath(grabs);
         QVERIFY(picture.save(grabs
-                             + QStringLiteral("/quit_unstored_%1_%2.png")
-                                   .arg(held ? QStringLiteral("held") : QStringLiteral("full"), language)));
+                             + QStringLiteral("/quit_unstored_%1_%2_%3.png")
+                                   .arg(held ? QStringLiteral("held") : QStringLiteral("full"))
+                                   .arg(songs)
+                                   .arg(language)));
         if (quits) {
             QTRY_COMPARE(g_quits, quitsBefore + 1);
             database->flushPendingInserts(); // the test's process goes on after the quit
