@@ -7,14 +7,15 @@
 #include "browser/downloadmanager.h"
 #include "browser/pagedownloadclaims.h"
 
+#include "app/hivetranslatormanage.h"
 #include "app/productconfig.h"
 #include "data/storagepath.h"
 #include "fakebridgeview.h"
 #include "filesizelimit.h"
+#include "patience.h"
 #include "testhome.h"
 #include "testhttpserver.h"
 #include "testprobes.h"
-#include "patience.h"
 #include "widgets/autoclosemessagebox.h"
 
 #include <QApplication>
@@ -560,9 +561,20 @@ private slots:
     }
 
     // A page download that fails while another finishes: both toasts are up at once, apart, each whole with its
-    // own words and its own action beside them.
+    // own words and its own action beside them; in English and in the longest language.
+    void toastsUpAtOnceAreEachReadable_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QStringLiteral("en");
+        QTest::newRow("German") << QStringLiteral("de");
+    }
+
     void toastsUpAtOnceAreEachReadable()
     {
+        QFETCH(QString, language);
+        HiveTranslatorManage::instance()->setLanguage(language);
+        const auto englishBack
+            = qScopeGuard([] { HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en")); });
         QTemporaryDir temporary;
         QVERIFY(temporary.isValid());
         const auto askerBack = answerSaveQuestionsIn(temporary.path());
@@ -581,19 +593,22 @@ private slots:
         view->runJavascript(QStringLiteral("document.getElementById('done').click();"));
         QTRY_COMPARE(DownloadManager::instance().size(), 1);
         view->runJavascript(QStringLiteral("document.getElementById('cut').click();"));
-        const QString failed = QStringLiteral("cut.bin was not downloaded: the connection was lost.");
+        const QString failed = QCoreApplication::translate("DownloadManager", "%1 was not downloaded: %2.")
+                                   .arg(QStringLiteral("cut.bin"),
+                                        QCoreApplication::translate("QCefDownloadItem", "the connection was lost"));
         QTRY_VERIFY2_WITH_TIMEOUT(toastAction(failed), qPrintable(toastTexts().join(QLatin1Char('|'))), 60000);
         server.openGates();
-        const QString finished = QStringLiteral("done.bin downloaded.");
+        const QString finished
+            = QCoreApplication::translate("DownloadManager", "%1 downloaded.").arg(QStringLiteral("done.bin"));
         QTRY_VERIFY2_WITH_TIMEOUT(toastAction(finished), qPrintable(toastTexts().join(QLatin1Char('|'))), 60000);
         QTRY_COMPARE(shownToasts().size(), 2);
-        QCOMPARE(toastAction(failed)->text(), QStringLiteral("Retry"));
-        QCOMPARE(toastAction(finished)->text(), QStringLiteral("Show in folder"));
+        QCOMPARE(toastAction(failed)->text(), QCoreApplication::translate("DownloadManager", "Retry"));
+        QCOMPARE(toastAction(finished)->text(), QCoreApplication::translate("DownloadManager", "Show in folder"));
         // Each in its own colours: a failure pale red, a success pale green.
         QCOMPARE(toastBackground(toastAction(failed)), QColor(0xFE, 0xF0, 0xF0));
         QCOMPARE(toastBackground(toastAction(finished)), QColor(0xE6, 0xF8, 0xE5));
         verifyEachReadable(shownToasts());
-        grabToasts(QStringLiteral("tst_webview-toasts-at-once.png"));
+        grabToasts(QStringLiteral("tst_webview-toasts-at-once-%1.png").arg(language));
     }
 
     // Toasts up at once stack to a bound; the rest wait and come up in turn as the shown ones go, until every
