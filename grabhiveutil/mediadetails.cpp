@@ -122,8 +122,9 @@ std::string MediaDetails::title(const nlohmann::json &entry)
     // the only one, which it answers with in place of a list: that one is named by the page alone. The media of a
     // page of several keep their numbers, which tell them apart.
     const std::string numbered = " (1)";
+    const auto index = entry.find("playlist_index");
     const bool pagesOnlyMedia = field(entry, "extractor_key") == "HTML5MediaEmbed"
-        && entry.value("playlist_index", nlohmann::json()).is_null() && endsWith(field(entry, "id"), "-1")
+        && (index == entry.end() || index->is_null()) && endsWith(field(entry, "id"), "-1")
         && endsWith(value, numbered);
     if (pagesOnlyMedia)
         value.erase(value.size() - numbered.size());
