@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <utility>
@@ -31,6 +32,9 @@ constexpr int kProgressToastMs = std::numeric_limits<int>::max();
 
 const char kToastFreeProperty[] = "tunebrookToastFree";
 constexpr int kPanelGap = 12;
+// Toasts up at once stack, each readable with its own action; more wait for room, so a stack stays by its window.
+constexpr int kMostShownToasts = 4;
+constexpr int kToastGap = 8;
 
 // The window's bottom, less the room of a shown panel that keeps toasts off: a toast `width` wide goes beside the
 // panel, or above it where the room beside is narrower than the toast.
@@ -68,8 +72,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // A toast's own moves are the placement's, or the window system's answer to it.
-        if (qobject_cast<AutoCloseMessageBox *>(watched) && event->type() != QEvent::Resize)
+        // A toast's own moves are the placement's, or the window system's answer to it; a toast's hide is its close.
+        if (qobject_cast<AutoCloseMessageBox *>(watched) && event->type() != QEvent::Resize
+            && event->type() != QEvent::Hide)
             return QObject::eventFilter(watched, event);
         switch (event->type()) {
         case QEvent::Show:
@@ -96,10 +101,36 @@ private:
     bool m_pending = false;
 };
 
+// The toasts up, oldest first: the oldest lowest.
 QVector<QPointer<AutoCloseMessageBox>> &shownToasts()
 {
     static QVector<QPointer<AutoCloseMessageBox>> toasts;
     return toasts;
+}
+
+// Those waiting for room, in the order they came; each one's time runs from when it shows.
+QVector<QPointer<AutoCloseMessageBox>> &waitingToasts()
+{
+    static QVector<QPointer<AutoCloseMessageBox>> toasts;
+    return toasts;
+}
+
+// Put at the bottom of its room, and above every toast there already that it would touch.
+QRect stackedPlace(AutoCloseMessageBox *toast, const QVector<QRect> &taken)
+{
+    QRect area = toastArea(toast->parentWidget(), toast->width());
+    QRect placed = toast->placeAtBottomOf(area);
+    // Each turn lifts it above one more toast; one kept on screen may go no higher.
+    for (int turn = 0; turn < taken.size(); ++turn) {
+        const auto hit = std::find_if(taken.begin(), taken.end(), [&placed](const QRect &other) {
+            return other.intersects(placed.adjusted(0, -kToastGap, 0, kToastGap));
+        });
+        if (hit == taken.end())
+            break;
+        area.setBottom(hit->top() - kToastGap - 1);
+        placed = toast->placeAtBottomOf(area);
+    }
+    return placed;
 }
 
 QString shortName(const QString &path)
@@ -186,7 +217,7 @@ void DownloadManager::showProgress(const QSharedPointer<QCefDownloadItem> &item)
     }
     // The download's item of the moment: the browser tells a download it goes on with as a new one.
     const quint32 id = item->id();
-    toast = AutoCloseMessageBox::showWithAction(
+    toast = AutoCloseMessageBox::withAction(
         progressText(*item), QCoreApplication::translate("DownloadManager", "Cancel"),
         [id] {
             if (const QSharedPointer<QCefDownloadItem> download = instance().value(id))
@@ -209,7 +240,7 @@ void DownloadManager::announceDone(const QSharedPointer<QCefDownloadItem> &item)
     if (!parent)
         return;
     const QString path = item->fullPath();
-    follow(AutoCloseMessageBox::showWithAction(
+    follow(AutoCloseMessageBox::withAction(
         QCoreApplication::translate("DownloadManager", "%1 downloaded.").arg(shortName(path)),
         QCoreApplication::translate("DownloadManager", "Show in folder"), [path] { showInFolder(path); },
         toastArea(parent, 0), parent, kDoneToastMs));
@@ -221,7 +252,7 @@ void DownloadManager::announceFailed(const QSharedPointer<QCefDownloadItem> &ite
     if (!parent)
         return;
     // The toast keeps the download until it closes: a failed download can still go on into its file.
-    AutoCloseMessageBox *toast = AutoCloseMessageBox::showWithAction(
+    AutoCloseMessageBox *toast = AutoCloseMessageBox::withAction(
         QCoreApplication::translate("DownloadManager", "%1 was not downloaded: %2.")
             .arg(shortName(item->fullPath()), item->failureReason()),
         QCoreApplication::translate("DownloadManager", "Retry"),
@@ -249,21 +280,35 @@ QObject *DownloadManager::placeWatch()
 
 void DownloadManager::follow(AutoCloseMessageBox *toast)
 {
-    QVector<QPointer<AutoCloseMessageBox>> &toasts = shownToasts();
-    toasts.removeAll(nullptr);
-    toasts.append(toast);
+    waitingToasts().append(toast);
     toast->parentWidget()->window()->installEventFilter(placeWatch());
-    // Its size changes once its layout settles and with its text.
+    // Its size changes once its layout settles and with its text; its close makes room.
     toast->installEventFilter(placeWatch());
+    // One closed before it was shown (a download that ended while its progress waited) leaves a place too.
+    QObject::connect(toast, &QObject::destroyed, [] { QTimer::singleShot(0, &DownloadManager::placeToasts); });
     placeToasts();
 }
 
 void DownloadManager::placeToasts()
 {
-    QVector<QPointer<AutoCloseMessageBox>> &toasts = shownToasts();
-    toasts.removeAll(nullptr);
-    for (AutoCloseMessageBox *toast : qAsConst(toasts))
-        toast->placeAtBottomOf(toastArea(toast->parentWidget(), toast->width()));
+    QVector<QPointer<AutoCloseMessageBox>> &shown = shownToasts();
+    QVector<QPointer<AutoCloseMessageBox>> &waiting = waitingToasts();
+    shown.erase(std::remove_if(shown.begin(), shown.end(),
+                               [](const QPointer<AutoCloseMessageBox> &toast) { return !toast || toast->isHidden(); }),
+                shown.end());
+    waiting.removeAll(nullptr);
+    QVector<QPointer<AutoCloseMessageBox>> coming;
+    while (shown.size() + coming.size() < kMostShownToasts && !waiting.isEmpty())
+        coming.append(waiting.takeFirst());
+    QVector<QRect> taken;
+    for (AutoCloseMessageBox *toast : qAsConst(shown))
+        taken.append(stackedPlace(toast, taken));
+    // Placed before they show, so that none shows where another is.
+    for (AutoCloseMessageBox *toast : qAsConst(coming)) {
+        taken.append(stackedPlace(toast, taken));
+        toast->show();
+        shown.append(toast);
+    }
 }
 
 void DownloadManager::cancelAll()

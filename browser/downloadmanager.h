@@ -36,8 +36,8 @@ private:
     static void showProgress(const QSharedPointer<QCefDownloadItem> &item);
     static void endProgress(quint32 id);
     static QMap<quint32, QPointer<AutoCloseMessageBox>> &progressToasts();
-    // The toasts shown and still open are put again where the panels and their window leave room whenever a
-    // panel, a toast or its window shows, hides, moves or changes its size.
+    // The toasts stack where the panels and their window leave room, a few at once and the rest in turn, and are
+    // put again whenever a panel, a toast or its window shows, hides, moves or changes its size.
     static void follow(AutoCloseMessageBox *toast);
     static void placeToasts();
     static QObject *placeWatch();

@@ -3,10 +3,14 @@
 #include "mediatext.h"
 #include "urlrules.h"
 
-#include <regex>
 #include <set>
 
 namespace {
+
+bool endsWith(const std::string &text, const std::string &end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
 
 std::string field(const nlohmann::json &object, const char *key)
 {
@@ -114,12 +118,16 @@ std::string MediaDetails::title(const nlohmann::json &entry)
     std::string value = field(entry, "title");
     if (value.empty())
         value = field(entry, "fulltitle");
-    // yt-dlp numbers the media of one page "<page title> (n)": the number is no part of any one's name.
-    static const std::regex number(" \\([0-9]+\\)");
-    const std::string page = field(entry, "playlist_title");
-    if (!page.empty() && value.size() > page.size() && value.compare(0, page.size(), page) == 0
-        && std::regex_match(value.substr(page.size()), number))
-        return page;
+    // yt-dlp numbers the media its HTML5 reader finds on a page "<page title> (n)", with the ids "<page id>-n", even
+    // the only one, which it answers with in place of a list: that one is named by the page alone. The media of a
+    // page of several keep their numbers, which tell them apart.
+    const std::string numbered = " (1)";
+    const auto index = entry.find("playlist_index");
+    const bool pagesOnlyMedia = field(entry, "extractor_key") == "HTML5MediaEmbed"
+        && (index == entry.end() || index->is_null()) && endsWith(field(entry, "id"), "-1")
+        && endsWith(value, numbered);
+    if (pagesOnlyMedia)
+        value.erase(value.size() - numbered.size());
     // A bare manifest link is titled by yt-dlp after its file, which is "master" or "manifest" for most streams; a
     // list file is no stream, and keeps its own name.
     if (field(entry, "_type") == "playlist")

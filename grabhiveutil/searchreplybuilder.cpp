@@ -5,8 +5,6 @@
 #include "mediatext.h"
 #include "parsereplybuilder.h"
 
-#include <regex>
-
 namespace {
 
 std::string field(const nlohmann::json &object, const char *key)
@@ -47,18 +45,6 @@ std::string entryUrl(const nlohmann::json &entry, const MediaFormats &formats, c
         url = video ? video->url : audio ? audio->url : formats.images().front().url;
     }
     return url;
-}
-
-// yt-dlp titles the media inside a page "<page title> (n)"; the number says nothing and would stay in the file's
-// name, so such an entry keeps the page's title, and a file of the same name is told apart when it is saved.
-std::string entryTitle(const nlohmann::json &entry, const std::string &pageUrl)
-{
-    static const std::regex number(" \\([0-9]+\\)$");
-    const std::string title = MediaDetails::title(entry);
-    std::string own = field(entry, "webpage_url");
-    if (own.empty())
-        own = field(entry, "url");
-    return isInsidePage(own, pageUrl) ? std::regex_replace(title, number, "") : title;
 }
 
 std::string player(const nlohmann::json &entry, const std::string &url)
@@ -108,7 +94,7 @@ nlohmann::json SearchReplyBuilder::item(const nlohmann::json &entry, int bit, bo
         bit = 4;
     else if (!formats.audios().empty() && formats.videos().empty())
         bit = 1;
-    nlohmann::json result = baseItem(field(entry, "id"), url, entryTitle(entry, pageUrl), bit);
+    nlohmann::json result = baseItem(field(entry, "id"), url, MediaDetails::title(entry), bit);
     const bool isShort = url.find("/shorts/") != std::string::npos;
     std::string creator = field(entry, "uploader");
     if (creator.empty())

@@ -47,9 +47,9 @@ void AutoCloseMessageBox::showMessage(const QString &text, const QRect &rect, QW
     presentToast(toast, QRect(x, y, width, toast->height()), modal);
 }
 
-AutoCloseMessageBox *AutoCloseMessageBox::showWithAction(const QString &text, const QString &actionText,
-                                                         std::function<void()> action, const QRect &rect,
-                                                         QWidget *parent, int timeoutMs)
+AutoCloseMessageBox *AutoCloseMessageBox::withAction(const QString &text, const QString &actionText,
+                                                     std::function<void()> action, const QRect &rect, QWidget *parent,
+                                                     int timeoutMs)
 {
     auto *toast = new AutoCloseMessageBox(parent, timeoutMs);
     QPushButton *button = toast->m_ui->actionBtn;
@@ -62,8 +62,10 @@ AutoCloseMessageBox *AutoCloseMessageBox::showWithAction(const QString &text, co
     });
     const int spacing = toast->m_ui->widget_2->layout()->spacing();
     const int width = toast->setMessageText(text) + spacing + button->sizeHint().width();
-    presentToast(toast, bottomCentred(rect, QSize(width, toast->height())), false);
-    toast->m_anchor = QPoint(toast->x() + toast->width() / 2, toast->y());
+    toast->resize(width, toast->height());
+    toast->placeAtBottomOf(rect);
+    // Polished as a shown toast is, so that a look given before it shows (showAsFailure) takes.
+    toast->ensurePolished();
     return toast;
 }
 
@@ -77,10 +79,12 @@ void AutoCloseMessageBox::showAsFailure()
         m_ui->msgText->styleSheet().replace(QLatin1String("#3DAF35"), QLatin1String("#F85959")));
 }
 
-void AutoCloseMessageBox::placeAtBottomOf(const QRect &rect)
+QRect AutoCloseMessageBox::placeAtBottomOf(const QRect &rect)
 {
-    move(clampedToScreen(bottomCentred(rect, size())).topLeft());
-    m_anchor = QPoint(x() + width() / 2, y());
+    const QRect placed = clampedToScreen(bottomCentred(rect, size()));
+    move(placed.topLeft());
+    m_anchor = QPoint(placed.left() + placed.width() / 2, placed.top());
+    return placed;
 }
 
 // Placed by where it was put, not by the place the window system reported last: under a window manager that

@@ -31,22 +31,21 @@ public:
     // queued signals are delivered meanwhile, so callers hold their own objects by QPointer across it.
     static void showMessage(const QString &text, const QRect &rect, QWidget *parent, int elideWidth = 0,
                             int timeoutMs = 0, bool leftAlign = false, bool modal = true);
-    // A toast that stays `timeoutMs` without blocking, with a link-like button after the text that runs `action`
-    // and closes it. Centred at the bottom of `rect` (global).
-    static AutoCloseMessageBox *showWithAction(const QString &text, const QString &actionText,
-                                               std::function<void()> action, const QRect &rect, QWidget *parent,
-                                               int timeoutMs);
+    // A toast that stays `timeoutMs` from when it is shown, without blocking, with a link-like button after the
+    // text that runs `action` and closes it. Centred at the bottom of `rect` (global); the caller shows it.
+    static AutoCloseMessageBox *withAction(const QString &text, const QString &actionText, std::function<void()> action,
+                                           const QRect &rect, QWidget *parent, int timeoutMs);
     // The failure toast's colours and icon, for a toast that tells of a failure and offers an action.
     void showAsFailure();
-    // A new text for a toast of showWithAction, the toast kept centred where it was put.
+    // A new text for a toast of withAction, the toast kept centred where it was put.
     void replaceText(const QString &text);
-    // A toast of showWithAction put again at the bottom of `rect` (global), when what it keeps clear of moved.
-    void placeAtBottomOf(const QRect &rect);
+    // A toast of withAction put again at the bottom of `rect` (global), kept on screen; returns where it went.
+    QRect placeAtBottomOf(const QRect &rect);
     // The font the toast draws its text in, for callers that shorten texts themselves.
     static QFont messageFont();
 
 private:
     std::unique_ptr<Ui::AutoCloseMessageBox> m_ui;
-    // The middle of its top edge as showWithAction put it.
+    // The middle of its top edge as it was last put.
     QPoint m_anchor;
 };

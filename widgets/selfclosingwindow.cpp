@@ -5,10 +5,43 @@
 #include "app/textmetrics.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+
+namespace {
+
+// Starts a window's time at its first showing.
+class CloseAfterShown final : public QObject
+{
+public:
+    CloseAfterShown(QWidget *window, int timeoutMs)
+        : QObject(window)
+        , m_timeoutMs(timeoutMs)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            // Precise: a coarse timer may fire 5 % early, and callers wait for this moment in a modal loop.
+            QTimer::singleShot(m_timeoutMs, Qt::PreciseTimer, watched,
+                               [window = static_cast<QWidget *>(watched)] { window->close(); });
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const int m_timeoutMs;
+};
+
+} // namespace
 
 void makeSelfClosing(QDialog *window, int timeoutMs)
 {
@@ -17,8 +50,7 @@ void makeSelfClosing(QDialog *window, int timeoutMs)
         window->setAttribute(Qt::WA_TranslucentBackground);
     window->setAttribute(Qt::WA_ShowWithoutActivating);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    // Precise: a coarse timer may fire 5 % early, and callers wait for this moment in a modal loop.
-    QTimer::singleShot(timeoutMs, Qt::PreciseTimer, window, &QWidget::close);
+    new CloseAfterShown(window, timeoutMs);
 }
 
 void makeToast(QDialog *toast, QLabel *text, int timeoutMs)

@@ -7,7 +7,8 @@ class QLabel;
 class QString;
 
 // Makes a toast or tip window frameless, see-through where the desktop composes, never taking the focus,
-// deleted when closed, and closing itself `timeoutMs` after this call.
+// deleted when closed, and closing itself `timeoutMs` after it first shows (one held back until there is room for
+// it gets its whole time).
 void makeSelfClosing(QDialog *window, int timeoutMs);
 
 // A success or failure toast: self-closing, with its text label polished so that measured widths use the

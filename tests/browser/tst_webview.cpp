@@ -7,14 +7,15 @@
 #include "browser/downloadmanager.h"
 #include "browser/pagedownloadclaims.h"
 
+#include "app/hivetranslatormanage.h"
 #include "app/productconfig.h"
 #include "data/storagepath.h"
 #include "fakebridgeview.h"
 #include "filesizelimit.h"
+#include "patience.h"
 #include "testhome.h"
 #include "testhttpserver.h"
 #include "testprobes.h"
-#include "patience.h"
 #include "widgets/autoclosemessagebox.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTcpSocket>
@@ -36,20 +38,23 @@
 #include <QWebEngineView>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <functional>
+#include <linux/fs.h>
 #include <memory>
+#include <sys/ioctl.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
 
 constexpr int kLoadWaitMs = kPageLoadPatienceMs;
+// The most toasts the window shows at once.
+constexpr int kToastsAtOnce = 4;
 const QByteArray kChildFlag("--cookie-child");
 
 QByteArray html(const QByteArray &head, const QByteArray &body = QByteArray())
@@ -138,6 +143,25 @@ auto answerSaveQuestionsWith(const QString &path)
 {
     QCefDownloadItem::setSavePathAsker([path](QWidget *, const QString &, const QString &) { return path; });
     return qScopeGuard([] { QCefDownloadItem::setSavePathAsker({}); });
+}
+
+// Answers every question where to save with the offered name in `folder`.
+auto answerSaveQuestionsIn(const QString &folder)
+{
+    QCefDownloadItem::setSavePathAsker([folder](QWidget *, const QString &, const QString &offered) {
+        return QDir(folder).filePath(QFileInfo(offered).fileName());
+    });
+    return qScopeGuard([] { QCefDownloadItem::setSavePathAsker({}); });
+}
+
+// A file a page offers for saving under `name`.
+TestHttpServer::Response offeredFile(const QByteArray &name)
+{
+    TestHttpServer::Response file;
+    file.patternSize = 3000000;
+    file.withHeader("Content-Type", "application/octet-stream")
+        .withHeader("Content-Disposition", "attachment; filename=\"" + name + "\"");
+    return file;
 }
 
 // Answers the next question where to save with `path`, and notes what the user would have been offered.
@@ -535,6 +559,117 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(toastAction(QStringLiteral("clip.bin downloaded.")), 60000);
         QVERIFY(DownloadManager::instance().isEmpty());
         QCOMPARE(readFile(target), TestHttpServer::patternBytes(0, 3000000));
+    }
+
+    // A page download that fails while another finishes: both toasts are up at once, apart, each whole with its
+    // own words and its own action beside them; in English and in the longest language.
+    void toastsUpAtOnceAreEachReadable_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QStringLiteral("en");
+        QTest::newRow("German") << QStringLiteral("de");
+    }
+
+    void toastsUpAtOnceAreEachReadable()
+    {
+        QFETCH(QString, language);
+        HiveTranslatorManage::instance()->setLanguage(language);
+        const auto englishBack
+            = qScopeGuard([] { HiveTranslatorManage::instance()->setLanguage(QStringLiteral("en")); });
+        QTemporaryDir temporary;
+        QVERIFY(temporary.isValid());
+        const auto askerBack = answerSaveQuestionsIn(temporary.path());
+        TestHttpServer server;
+        TestHttpServer::Response done = offeredFile("done.bin");
+        done.holdLastBytes = 1;
+        server.route("/done", done);
+        TestHttpServer::Response cut = offeredFile("cut.bin");
+        cut.dropAfterBytes = 100000;
+        server.route("/cut", cut);
+        server.route("/offer",
+                     page("<title>offer</title>",
+                          "<a id=\"done\" href=\"/done\">get</a>"
+                          "<a id=\"cut\" href=\"/cut\">get</a>"));
+        CefViewWidget *view = openView(server.baseUrl() + QStringLiteral("/offer"), 256);
+        view->runJavascript(QStringLiteral("document.getElementById('done').click();"));
+        QTRY_COMPARE(DownloadManager::instance().size(), 1);
+        view->runJavascript(QStringLiteral("document.getElementById('cut').click();"));
+        const QString failed = QCoreApplication::translate("DownloadManager", "%1 was not downloaded: %2.")
+                                   .arg(QStringLiteral("cut.bin"),
+                                        QCoreApplication::translate("QCefDownloadItem", "the connection was lost"));
+        QTRY_VERIFY2_WITH_TIMEOUT(toastAction(failed), qPrintable(toastTexts().join(QLatin1Char('|'))), 60000);
+        server.openGates();
+        const QString finished
+            = QCoreApplication::translate("DownloadManager", "%1 downloaded.").arg(QStringLiteral("done.bin"));
+        QTRY_VERIFY2_WITH_TIMEOUT(toastAction(finished), qPrintable(toastTexts().join(QLatin1Char('|'))), 60000);
+        QTRY_COMPARE(shownToasts().size(), 2);
+        QCOMPARE(toastAction(failed)->text(), QCoreApplication::translate("DownloadManager", "Retry"));
+        QCOMPARE(toastAction(finished)->text(), QCoreApplication::translate("DownloadManager", "Show in folder"));
+        // Each in its own colours: a failure pale red, a success pale green.
+        QCOMPARE(toastBackground(toastAction(failed)), QColor(0xFE, 0xF0, 0xF0));
+        QCOMPARE(toastBackground(toastAction(finished)), QColor(0xE6, 0xF8, 0xE5));
+        verifyEachReadable(shownToasts());
+        grabToasts(QStringLiteral("tst_webview-toasts-at-once-%1.png").arg(language));
+    }
+
+    // Toasts up at once stack to a bound; the rest wait and come up in turn as the shown ones go, until every
+    // failure has been told. The progress toasts of downloads that ended meanwhile never come up.
+    void toastsPastTheBoundWaitTheirTurn_data()
+    {
+        QTest::addColumn<int>("failures");
+        QTest::newRow("at the bound") << kToastsAtOnce;
+        QTest::newRow("one past it") << kToastsAtOnce + 1;
+        QTest::newRow("far past it") << kToastsAtOnce * 3;
+    }
+
+    void toastsPastTheBoundWaitTheirTurn()
+    {
+        QFETCH(int, failures);
+        // Each fails at once: not even the system's administrator may make files there.
+        const auto askerBack = answerSaveQuestionsIn(QStringLiteral("/sys"));
+        TestHttpServer server;
+        QByteArray links;
+        for (int i = 0; i < failures; ++i) {
+            server.route("/" + QByteArray::number(i), offeredFile(QStringLiteral("file%1.bin").arg(i).toUtf8()));
+            links += "<a id=\"l" + QByteArray::number(i) + "\" href=\"/" + QByteArray::number(i) + "\">get</a>";
+        }
+        server.route("/offer", page("<title>offer</title>", links));
+        CefViewWidget *view = openView(server.baseUrl() + QStringLiteral("/offer"), 256);
+        // Those up and those waiting that say `words`.
+        const auto toldCount = [this](const QString &words) {
+            int told = 0;
+            for (const AutoCloseMessageBox *toast : m_host.findChildren<AutoCloseMessageBox *>())
+                told += toastText(toast).contains(words) ? 1 : 0;
+            return told;
+        };
+        // One by one: a click on a link while the page still goes to the one before stops that one.
+        for (int i = 0; i < failures; ++i) {
+            view->runJavascript(QStringLiteral("document.getElementById('l%1').click();").arg(i));
+            QTRY_VERIFY_WITH_TIMEOUT(toldCount(QStringLiteral("file%1.bin").arg(i)) > 0, 30000);
+        }
+        const auto allFailed = [&toldCount, failures] {
+            return toldCount(QStringLiteral("was not downloaded")) == failures && DownloadManager::instance().isEmpty();
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(allFailed(), qPrintable(toastTexts().join(QLatin1Char('|'))), 30000);
+        QSet<QString> told;
+        for (int left = failures; left > 0; --left) {
+            QTRY_COMPARE(shownToasts().size(), qMin(left, kToastsAtOnce));
+            if (left == failures)
+                grabToasts(QStringLiteral("tst_webview-toasts-%1.png").arg(QTest::currentDataTag()).replace(' ', '-'));
+            // Read at once: the event loop may close a toast whose time ran out.
+            const QList<AutoCloseMessageBox *> shown = shownToasts();
+            verifyEachReadable(shown);
+            if (QTest::currentTestFailed())
+                return;
+            for (const AutoCloseMessageBox *toast : shown)
+                told.insert(toastText(toast));
+            // The lowest goes, as its time would run out first.
+            const auto lowest
+                = std::max_element(shown.begin(), shown.end(), [](QWidget *a, QWidget *b) { return a->y() < b->y(); });
+            (*lowest)->close();
+        }
+        QTRY_COMPARE(shownToasts().size(), 0);
+        QCOMPARE(told.size(), failures);
     }
 
     // A page download the browser goes on with (it resumes a cut connection by itself, the user retries or pauses
@@ -1253,6 +1388,56 @@ private:
                 qWarning() << "page did not load:" << url;
         }
         return view;
+    }
+
+    static QString toastText(const AutoCloseMessageBox *toast)
+    {
+        return toast->findChild<QLabel *>(QStringLiteral("msgText"))->text();
+    }
+
+    // The strip's colour just left of the toast's text.
+    static QColor toastBackground(QPushButton *action)
+    {
+        const auto *label = action->window()->findChild<QLabel *>(QStringLiteral("msgText"));
+        const QPoint inside = label->mapTo(action->window(), QPoint(-3, label->height() / 2));
+        return action->window()->grab().toImage().pixelColor(inside);
+    }
+
+    QList<AutoCloseMessageBox *> shownToasts() const
+    {
+        QList<AutoCloseMessageBox *> shown;
+        for (AutoCloseMessageBox *toast : m_host.findChildren<AutoCloseMessageBox *>()) {
+            if (toast->isVisible())
+                shown.append(toast);
+        }
+        return shown;
+    }
+
+    // Each toast lies apart from the others, inside the window's width, its whole sentence and its button seen.
+    void verifyEachReadable(const QList<AutoCloseMessageBox *> &toasts) const
+    {
+        const QRect window(m_host.mapToGlobal(QPoint(0, 0)), m_host.size());
+        for (int i = 0; i < toasts.size(); ++i) {
+            const AutoCloseMessageBox *toast = toasts.at(i);
+            const auto *label = toast->findChild<QLabel *>(QStringLiteral("msgText"));
+            const auto *action = toast->findChild<QPushButton *>(QStringLiteral("actionBtn"));
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+            QVERIFY2(action->isVisible() && action->width() >= action->sizeHint().width(), qPrintable(label->text()));
+            QVERIFY2(window.contains(toast->geometry()), qPrintable(label->text()));
+            for (int j = i + 1; j < toasts.size(); ++j)
+                QVERIFY2(!toast->geometry().intersects(toasts.at(j)->geometry()),
+                         qPrintable(label->text() + QStringLiteral(" | ") + toastText(toasts.at(j))));
+        }
+    }
+
+    // The screen where the window and its toasts are.
+    void grabToasts(const QString &name) const
+    {
+        QTest::qWait(300);
+        const QRect window(m_host.mapToGlobal(QPoint(0, 0)), m_host.size());
+        m_host.screen()
+            ->grabWindow(0, window.x(), window.y(), window.width(), window.height())
+            .save(QCoreApplication::applicationDirPath() + QLatin1Char('/') + name);
     }
 
     // What the shown toasts say.

@@ -457,9 +457,7 @@ private slots:
         QFETCH(QString, title);
         const QJsonObject reply = parsePage(url(path));
         QCOMPARE(reply.value("code").toObject().value("error").toString(), QString("0000"));
-        // yt-dlp numbers the media of a page: "<page title> (1)".
-        const QString found = reply.value("data").toObject().value("info").toObject().value("title").toString();
-        QVERIFY2(found == title || found == title + QStringLiteral(" (1)"), qPrintable(found));
+        QCOMPARE(reply.value("data").toObject().value("info").toObject().value("title").toString(), title);
     }
 
     // A page's one plain video is offered without reading the file for its height: its download reads the file once
@@ -1467,15 +1465,75 @@ private slots:
         QCOMPARE(data.value("type").toString(), QString("playlist"));
         QCOMPARE(data.value("header").toObject().value("videoCount").toString(), QString("2"));
         QCOMPARE(data.value("items").toArray().size(), 2);
-        // yt-dlp's numbers on the page's media ("Two clips (1)") are no part of their names.
-        for (const QJsonValue &item : data.value("items").toArray())
-            QCOMPARE(item.toObject().value("title").toString(), QString("Two clips"));
+        // The media of one page are told apart by their place on it.
+        QCOMPARE(data.value("items").toArray().at(0).toObject().value("title").toString(), QString("Two clips (1)"));
+        QCOMPARE(data.value("items").toArray().at(1).toObject().value("title").toString(), QString("Two clips (2)"));
         QCOMPARE(data.value("is_next_page").toBool(), false);
         const QJsonObject parsed = parsePage(url("/two.html")).value("data").toObject();
         QCOMPARE(parsed.value("header").toObject().value("videoCount").toString(), QString("2"));
-        // The Fast Download panel names its download after the shown media: its name carries no number either.
-        QCOMPARE(parsed.value("info").toObject().value("title").toString(), QString("Two clips"));
+        // The Fast Download panel names its download after the shown media, the first.
+        QCOMPARE(parsed.value("info").toObject().value("title").toString(), QString("Two clips (1)"));
         QCOMPARE(parsed.value("videos").toArray().at(0).toObject().value("formatNote").toString(), QString("360p"));
+    }
+
+    // A page names its media by its title: its only one by the title alone, every one of several by the title and
+    // its place on the page. On every road that names them: a pasted link's download (file name and tag), the
+    // format list, the list of a page of several.
+    void pageMediaNames_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QStringList>("names");
+        const QByteArray audio = "<audio src=\"/names/s.mp3\"></audio>\n";
+        const QByteArray video = "<video src=\"/names/v.mp4\"></video>\n";
+        const QByteArray sourced = "<video controls><source src=\"/names/v.mp4\" type=\"video/mp4\"></video>\n";
+        QTest::newRow("one audio") << QByteArray("<title>Plain Clip</title>") << audio << QStringList { "Plain Clip" };
+        QTest::newRow("one video") << QByteArray("<title>Clip Video</title>") << video << QStringList { "Clip Video" };
+        QTest::newRow("one source inside a video")
+            << QByteArray("<title>Sourced</title>") << sourced << QStringList { "Sourced" };
+        QTest::newRow("title that ends in a number")
+            << QByteArray("<title>Song (1)</title>") << audio << QStringList { "Song (1)" };
+        // yt-dlp names such a page after its address.
+        QTest::newRow("page without title") << QByteArray() << audio << QStringList { "page-without-title" };
+        QTest::newRow("two entries") << QByteArray("<title>Duo</title>") << audio + sourced
+                                     << QStringList { "Duo (1)", "Duo (2)" };
+        QTest::newRow("page of three") << QByteArray("<title>Trio</title>") << video + sourced + audio
+                                       << QStringList { "Trio (1)", "Trio (2)", "Trio (3)" };
+        QTest::newRow("two under a title that ends in a number")
+            << QByteArray("<title>Song (1)</title>") << video + audio << QStringList { "Song (1) (1)", "Song (1) (2)" };
+    }
+
+    void pageMediaNames()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(QByteArray, body);
+        QFETCH(QStringList, names);
+        m_server.route("/names/s.mp3",
+                       TestHttpServer::Response::text(readAll(m_media.filePath("s.mp3")))
+                           .withHeader("Content-Type", "audio/mpeg"));
+        m_server.route(
+            "/names/v.mp4",
+            TestHttpServer::Response::text(readAll(m_media.filePath("v.mp4"))).withHeader("Content-Type", "video/mp4"));
+        const QString path = "/names/" + QString(QTest::currentDataTag()).replace(' ', '-') + ".html";
+        m_server.route(
+            path.toUtf8(),
+            TestHttpServer::Response::text("<html><head>" + head + "</head><body>\n" + body + "</body></html>\n")
+                .withHeader("Content-Type", "text/html"));
+        const QJsonObject formats = parsePage(url(path)).value("data").toObject();
+        QCOMPARE(formats.value("info").toObject().value("title").toString(), names.first());
+        const QJsonObject pasted = parseDownload(1, url(path), 128, "", "95");
+        if (names.size() == 1) {
+            QCOMPARE(pasted.value("name").toString(), names.first());
+            QCOMPARE(pasted.value("downloadInfo").toObject().value("meta").toObject().value("title").toString(),
+                     names.first());
+            return;
+        }
+        QCOMPARE(pasted.value("list").toObject().value("count").toInt(), names.size());
+        QStringList listed;
+        for (const QJsonValue &item :
+             searchPage(url(path) + "&PellmarkList=1").value("data").toObject().value("items").toArray())
+            listed << item.toObject().value("title").toString();
+        QCOMPARE(listed, names);
     }
 
     // A link of several entries answers a download parse as a list for the program to load, read flat (no entry
@@ -1708,7 +1766,7 @@ private slots:
                     "<video controls><source src=\"/lists/clip.webm\" type=\"video/webm\"></video>\n")
             << ""
             << "Members Lounge"
-            << QStringList { "/lists/song.mp3|Members Lounge|", "/lists/clip.webm|Members Lounge|" };
+            << QStringList { "/lists/song.mp3|Members Lounge (1)|", "/lists/clip.webm|Members Lounge (2)|" };
         // Each form compressed on the way, at a link whose name says nothing of it: a feed ending in ".gz", a
         // script, no name at all. The answer's type and text tell the form. The folder stays, as the entries' links
         // are relative; the query keeps each link apart from the plain rows'.

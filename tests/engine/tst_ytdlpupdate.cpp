@@ -495,7 +495,7 @@ private slots:
         m_server.route("/releases/latest", hanging);
         QVERIFY(startEngine());
         QVERIFY(QTest::qWaitFor([&] { return m_server.hitCount("/releases/latest") == 1; }, kReply));
-        QCOMPARE(titleOf(parsePage(m_server.baseUrl() + "/page1.html")), QString("Clip (1)"));
+        QCOMPARE(titleOf(parsePage(m_server.baseUrl() + "/page1.html")), QString("Clip"));
         m_engine->terminationAll();
         QVERIFY(!QFile::exists(hive() + "yt-dlp"));
         QVERIFY(!jsonOf(hive() + "ytdlp-update-state.json").contains("last_check"));
@@ -507,12 +507,12 @@ private slots:
         QVERIFY(installThroughEngine(m_broken));
         const QString system = QString::fromStdString(YtDlpLocator::systemSetup().version);
         for (const char *page : { "/page1.html", "/page2.html", "/page3.html" })
-            QCOMPARE(titleOf(parsePage(m_server.baseUrl() + page)), QString("Clip (1)")); // the previous one answers
+            QCOMPARE(titleOf(parsePage(m_server.baseUrl() + page)), QString("Clip")); // the previous one answers
         QVERIFY(waitForVersion(system));
         QVERIFY(!QFile::exists(hive() + "yt-dlp"));
         QVERIFY(jsonOf(hive() + "ytdlp-update-state.json").value("refused").toArray().contains("2099.01.01"));
         QVERIFY(readAll(hive() + "ytdlp-update.log").contains("rolled back from yt-dlp 2099.01.01"));
-        QCOMPARE(titleOf(parsePage(m_server.baseUrl() + "/page4.html")), QString("Clip (1)"));
+        QCOMPARE(titleOf(parsePage(m_server.baseUrl() + "/page4.html")), QString("Clip"));
 
         forgetLastCheck();
         QVERIFY(startEngine());

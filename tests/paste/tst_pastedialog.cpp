@@ -1655,8 +1655,9 @@ private slots:
             << "<html><head><title>Members Lounge</title></head><body><audio src=\"song.mp3\"></audio>"
                "<video src=\"clip.mp4\"></video></body></html>"
             << QStringList { "song.mp3|Held Out Song|Lounge Trio|3|", "clip.mp4|Held Out Clip|Lounge Trio|4|" }
-            << QStringList { "Held Out Song|Held Out Song.mp3|Held Out Song|-",
-                             "Held Out Clip|Held Out Clip.mp4|Held Out Clip|-" };
+            // The page names its media by its title and their place on it, as it names its only one by its title.
+            << QStringList { "Members Lounge (1)|Members Lounge (1).mp3|Members Lounge (1)|-",
+                             "Members Lounge (2)|Members Lounge (2).mp4|Held Out Clip|-" };
         QStringList songs;
         QStringList songsFiled;
         QString lines = "#EXTM3U\n";

@@ -184,8 +184,9 @@ private slots:
     void progressToastKeepsItsPlace()
     {
         const QRect area(100, 100, 600, 400);
-        AutoCloseMessageBox *toast = AutoCloseMessageBox::showWithAction(
+        AutoCloseMessageBox *toast = AutoCloseMessageBox::withAction(
             QStringLiteral("Downloading slow.zip: 0 B"), QStringLiteral("Cancel"), [] {}, area, nullptr, 5000);
+        toast->show();
         const QRect put = toast->geometry();
         QVERIFY(area.contains(put));
         toast->move(0, 0); // the stale report
