@@ -1,5 +1,6 @@
 #include "ganalyticsworker.h"
 
+#include "askturns.h"
 #include "qreplytimeout.h"
 
 #include <QCoreApplication>
@@ -156,11 +157,17 @@ void GAnalyticsWorker::postMessage()
         m_timer.start();
         return;
     }
+    const QUrl url = collectUrl();
+    // A collector that turned a post away is asked again at its turn, not at the queue's pace.
+    if (const qint64 wait = AskTurns::instance()->waitMs(url)) {
+        m_timer.start(int(qMin(wait, AskTurns::kLookAgainMs)));
+        return;
+    }
     m_timer.stop();
     const QByteArray data = QJsonDocument(body).toJson(QJsonDocument::Compact);
     m_request.setRawHeader("Connection", queued > 1 ? "keep-alive" : "close");
     m_request.setHeader(QNetworkRequest::ContentLengthHeader, data.size());
-    m_request.setUrl(collectUrl());
+    m_request.setUrl(url);
     if (!m_manager)
         m_manager = new QNetworkAccessManager(this);
     m_reply = m_manager->post(m_request, data);
@@ -179,6 +186,7 @@ void GAnalyticsWorker::postMessageFinished()
     if (!reply)
         return;
     m_reply = nullptr;
+    AskTurns::instance()->settle(reply);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     reply->deleteLater();
     if (status < 200 || status > 299) {

@@ -1,6 +1,7 @@
 #include "search.h"
 
 #include "app/appinfo.h"
+#include "app/askturns.h"
 #include "app/fileutils.h"
 #include "app/jsontext.h"
 #include "app/linkextraction.h"
@@ -75,6 +76,7 @@ void Search::searchKeyword(const QString &keyword, int siteType, const QString &
     emit sClearFilter();
     emit sSearchKeyword(keyword);
     clearPendingSearches();
+    AskTurns::dropAsks(this);
     m_durationIndex = 0;
     m_dateIndex = 0;
     m_filterText.clear();
@@ -120,6 +122,23 @@ void Search::runSearch(const QString &text, int siteType, bool isFromFilter)
 
 int Search::searchUrl(const QString &url, bool isNextPage, bool isSearchKeyword, bool isFromFilter, int siteType,
                       const QString &searchType, bool force)
+{
+    // A site that turned a search away is asked again at its turn, however often the pages ask meanwhile: the
+    // program's turns for its origin, and the engine's for the link, which heard the delay the site named.
+    const auto heldByEngine = [url] { return Grabhiveutil::instance()->linkTroubleCode(url) != 0; };
+    if (AskTurns::instance()->waitMs(QUrl(url)) == 0 && !heldByEngine())
+        return sendSearch(url, isNextPage, isSearchKeyword, isFromFilter, siteType, searchType, force);
+    AskTurns::askAtTurn(
+        this, QUrl(url),
+        [this, url, isNextPage, isSearchKeyword, isFromFilter, siteType, searchType, force] {
+            sendSearch(url, isNextPage, isSearchKeyword, isFromFilter, siteType, searchType, force);
+        },
+        heldByEngine);
+    return kRefusedRequest;
+}
+
+int Search::sendSearch(const QString &url, bool isNextPage, bool isSearchKeyword, bool isFromFilter, int siteType,
+                       const QString &searchType, bool force)
 {
     const int urlSiteType = SearchUrlBuilder::siteTypeOfUrl(url);
     m_siteType = urlSiteType;
@@ -222,6 +241,10 @@ void Search::onSearchResult(int searchIndxId, int datetime, int searchSiteType, 
         && !CookieSource::instance()->cookiesForUrl(signInUrl, cookies);
     if (!keepPending)
         removePendingSearch(searchSiteType);
+    if (AskTurns::causeOfCode(httpcode) == AskTurns::Cause::None)
+        AskTurns::instance()->served(QUrl(pending->url));
+    else
+        AskTurns::instance()->troubled(QUrl(pending->url));
     emit sSearchResult(pending->isSearchKeyword, datetime, searchSiteType, httpcode, response, m_searchType,
                        pending->url, pending->requestId);
 }

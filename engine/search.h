@@ -51,7 +51,8 @@ public:
     void searchWithFilter(int siteType, const QString &filterText);
     // A link is searched as it is (marked and reported), anything else as a keyword of the site.
     void runSearch(const QString &text, int siteType, bool isFromFilter);
-    // The engine's search id, or -100 when the same URL is already pending for its site type and force is off.
+    // The engine's search id, or -100 when the same URL is already pending for its site type and force is off, or
+    // when the search waits for its site's turn (its sToSource comes when it is sent).
     int searchUrl(const QString &url, bool isNextPage, bool isSearchKeyword, bool isFromFilter, int siteType,
                   const QString &searchType, bool force);
     // Also makes siteType the current site type.
@@ -128,6 +129,8 @@ private:
 
     Search();
 
+    int sendSearch(const QString &url, bool isNextPage, bool isSearchKeyword, bool isFromFilter, int siteType,
+                   const QString &searchType, bool force);
     PendingSearchPtr pendingSearch(int siteType);
     void setPendingSearch(int siteType, const PendingSearchPtr &pending);
     void removePendingSearch(int siteType);

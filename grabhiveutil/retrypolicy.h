@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/retryafter.h"
+
 #include <chrono>
 #include <string>
 
@@ -11,7 +13,7 @@ class RetryPolicy final
 public:
     static constexpr int kMaxRetries = 3;
     // The longest a server's Retry-After is read as: far past any wait's window, far within the clocks' range.
-    static constexpr std::chrono::seconds kLongestServerDelay { 366 * 24 * 3600 };
+    static constexpr std::chrono::seconds kLongestServerDelay = RetryAfter::kLongest;
 
     // The host could not be reached: no name, no connection, a failed handshake, a reset or a time-out.
     static bool isTransportError(int code);

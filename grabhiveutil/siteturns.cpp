@@ -101,7 +101,11 @@ bool SiteTurns::isTroubled(const std::string &link, int *code) const
 bool SiteTurns::isBeforeTurn(const std::string &link, Clock::time_point now) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const auto found = m_sites.find(RequestPool::siteOf(link));
+    const std::string key = RequestPool::siteOf(link);
+    const auto named = m_namedAfterServed.find(key);
+    if (named != m_namedAfterServed.end() && now < named->second)
+        return true;
+    const auto found = m_sites.find(key);
     if (found == m_sites.end())
         return false;
     const Site &site = found->second;
@@ -111,7 +115,26 @@ bool SiteTurns::isBeforeTurn(const std::string &link, Clock::time_point now) con
 void SiteTurns::served(const std::string &link)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_sites.erase(RequestPool::siteOf(link));
+    const auto found = m_sites.find(RequestPool::siteOf(link));
+    if (found == m_sites.end())
+        return;
+    keepNamed(found->first, found->second.namedUntil);
+    m_sites.erase(found);
+}
+
+// A site that serves again ends its trouble, but not the delay it named: no ask made for the link it turned away
+// comes before that delay's end.
+void SiteTurns::keepNamed(const std::string &site, Clock::time_point until)
+{
+    const Clock::time_point now = Clock::now();
+    for (auto it = m_namedAfterServed.begin(); it != m_namedAfterServed.end();)
+        it = it->second <= now ? m_namedAfterServed.erase(it) : std::next(it);
+    if (until <= now)
+        return;
+    m_namedAfterServed[site] = until;
+    while (m_namedAfterServed.size() > kIdleSitesKept)
+        m_namedAfterServed.erase(std::min_element(m_namedAfterServed.begin(), m_namedAfterServed.end(),
+                                                  [](const auto &a, const auto &b) { return a.second < b.second; }));
 }
 
 void SiteTurns::leave(int id)

@@ -42,7 +42,8 @@ public:
     // With `code`, what the site answered last.
     bool isTroubled(const std::string &link, int *code = nullptr) const;
     // Whether an ask of `link` made now would come before its site's turn: the site is in trouble and its next knock
-    // is not yet due, or is another task's (knocking, or waiting in line for it).
+    // is not yet due, or is another task's (knocking, or waiting in line for it); or the site served since, but the
+    // delay it named is not over.
     bool isBeforeTurn(const std::string &link, Clock::time_point now) const;
     // The site of `link` served in earnest: every task may ask it again.
     void served(const std::string &link);
@@ -86,10 +87,13 @@ private:
     void turnAway(Site &site, const std::string &link);
     void leaveLocked(int id);
     void forgetIdle();
+    void keepNamed(const std::string &site, Clock::time_point until);
 
     mutable std::mutex m_mutex;
     NetworkWait m_wait; // its intervals
     std::unordered_map<std::string, Site> m_sites;
+    // Sites that served since they named a delay not yet over, at most kIdleSitesKept: site -> the delay's end.
+    std::unordered_map<std::string, Clock::time_point> m_namedAfterServed;
     uint64_t m_touches = 0;
     uint64_t m_turnsAway = 0;
 };

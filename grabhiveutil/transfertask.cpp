@@ -911,10 +911,11 @@ void TransferTask::handleFailure(Part &part, Segment &segment, int code, Clock::
         return holdBack(segment, now);
     m_movedSinceFailure = 0;
     ++segment.retries;
-    // A plain file of a site that named its delay, or keeps media rows waiting, is not asked again quickly: its
-    // fetcher has its own pace.
+    // A plain file (the program's own: its update manifest, its installer) of a site that named its delay, answered
+    // busy, or keeps media rows waiting, is not asked again quickly: its fetcher has its own pace, and a busy
+    // server gets the wait's growing intervals, not a burst.
     const bool delayNamed = segment.serverDelay.count() >= 0
-        || (!isMedia() && m_environment.sites.isTroubled(part.plan.url));
+        || (!isMedia() && ((status && RetryPolicy::isTransientStatus(code)) || m_environment.sites.isTroubled(part.plan.url)));
     switch (RetryPolicy::afterFailure(code, status, segment.retries, delayNamed)) {
     case RetryPolicy::Next::Retry:
         segment.retryAt = now + RetryPolicy::backoff(segment.retries);

@@ -4,6 +4,7 @@
 #include "app/ganalytics.h"
 #include "app/jsontext.h"
 #include "app/productconfig.h"
+#include "app/qreplytimeout.h"
 #include "app/searchsources.h"
 #include "app/shellhelpers.h"
 #include "browser/cef/qcefcontext.h"
@@ -12,9 +13,11 @@
 #include "browser/webviewfactory.h"
 #include "data/config.h"
 #include "data/pages.h"
+#include "data/parsefailure.h"
 #include "data/storagepath.h"
 #include "engine/grabhiveutil.h"
 #include "engine/search.h"
+#include "platform/busystatus.h"
 #include "remote/appurl.h"
 #include "search/searchmusichistorylist.h"
 #include "services/user.h"
@@ -45,6 +48,7 @@ constexpr int kSmallContent = 1000;
 constexpr int kHistoryGap = 5;
 constexpr int kSourceSpacing = 16;
 constexpr int kContentProbeTimeoutMs = 15000;
+constexpr int kFirstErrorStatus = 400;
 const char kAccent[] = "rgba(28, 141, 252, 1)";
 const char kEditionWord[] = "tunebrook";
 
@@ -457,8 +461,9 @@ void MusicHomePage::createWebContent()
 }
 
 // The content's server is asked before a view is made: a view starts the browser's processes, which a program
-// without that server (offline, the server down) would start only to show the network error. Any answer of the
-// server will do; the view is made once the page is shown as well.
+// without that server (offline, the server down) would start only to show the network error. Only the page will do:
+// an answer that is not it (busy, an error status) is a failure, and the server is asked again no sooner than it
+// named. The view is made once the page is shown as well.
 void MusicHomePage::reachContent()
 {
     const QUrl url(m_contentUrl);
@@ -466,21 +471,45 @@ void MusicHomePage::reachContent()
         onContentReachable();
         return;
     }
+    AskTurns::askAtTurn(this, url, [this, url] { probeContent(url); });
+}
+
+void MusicHomePage::probeContent(const QUrl &url)
+{
     if (!m_contentProbe)
         m_contentProbe = new QNetworkAccessManager(this);
-    QNetworkRequest request(url);
-    request.setTransferTimeout(kContentProbeTimeoutMs);
-    QNetworkReply *reply = m_contentProbe->head(request);
+    QNetworkReply *reply = m_contentProbe->head(QNetworkRequest(url));
+    // Marks the reply it aborts, so that a silent server is told from a network that is away.
+    new QReplyTimeout(reply, kContentProbeTimeoutMs);
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         reply->deleteLater();
-        // Errors below the content ones are the connection's (or the proxy's): nobody answered.
-        if (reply->error() != QNetworkReply::NoError && reply->error() < QNetworkReply::ContentAccessDenied) {
-            qInfo() << "[MusicHomePage] the home content's server did not answer:" << reply->errorString();
-            onContentLoadError();
+        const AskTurns::Cause cause = AskTurns::instance()->settle(reply);
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (cause != AskTurns::Cause::None || status >= kFirstErrorStatus
+            || (status == 0 && reply->error() != QNetworkReply::NoError)) {
+            qInfo() << "[MusicHomePage] the home content's server did not serve the page:" << status
+                    << reply->errorString();
+            onContentLoadError(status, cause);
             return;
         }
         onContentReachable();
     });
+}
+
+// The words that fit why the page did not come: a busy server, a silent one, an error status; a server that cannot
+// be reached keeps the network texts.
+NetworkError::Message MusicHomePage::failureMessage(int status, AskTurns::Cause cause)
+{
+    if (cause == AskTurns::Cause::Unreachable || (cause == AskTurns::Cause::None && status == 0))
+        return nullptr;
+    return [status, cause] {
+        const QString title = tr("The home page could not load");
+        if (cause == AskTurns::Cause::Silent)
+            return qMakePair(title, ParseFailure::text(ParseFailure::kTimedOutCode));
+        if (cause == AskTurns::Cause::Busy)
+            return qMakePair(title, ParseFailure::text(status));
+        return qMakePair(title, tr("The server answered with error %1.").arg(status));
+    };
 }
 
 void MusicHomePage::onContentReachable()
@@ -507,18 +536,26 @@ void MusicHomePage::createWebView()
     m_webView->setPageId(bridge->nextPageId(false));
     connect(m_webView, &CefViewWidget::sLoadFinished, bridge, &CefBridge::onLoadFinished);
     connect(m_webView, &CefViewWidget::sWebCall, bridge, &CefBridge::onWebCall);
-    connect(m_webView, &QCefView::loadError, this, &MusicHomePage::onContentLoadError);
-    connect(m_webView, &QCefView::loadEnd, this, [this](int status) { onContentLoaded(status != 0); });
+    connect(m_webView, &QCefView::loadError, this, [this] { onContentLoadError(); });
+    // The browser shows a server's error page as any other: an error status is a failure here.
+    connect(m_webView, &QCefView::loadEnd, this, [this](int status) {
+        if (status >= kFirstErrorStatus)
+            onContentLoadError(status, BusyStatus::isBusy(status) ? AskTurns::Cause::Busy : AskTurns::Cause::None);
+        else
+            onContentLoaded(status != 0);
+    });
     auto *layout = new QVBoxLayout(m_ui->cef_view_wid);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_webView);
     bridge->registerViewEx(m_webView);
 }
 
-void MusicHomePage::onContentLoadError()
+void MusicHomePage::onContentLoadError(int status, AskTurns::Cause cause)
 {
     qInfo() << "[MusicHomePage] the home content could not be loaded";
     m_contentFailed = true;
+    m_contentReachable = false;
+    m_ui->homeNetworkWd->setMessage(failureMessage(status, cause));
     m_ui->cef_view_wid->hide();
     m_ui->homeBlockWd->hide();
     // The banner steps aside so that Retry shows without scrolling.
@@ -545,10 +582,12 @@ void MusicHomePage::onRetry()
         onContentLoadError();
         return;
     }
-    if (m_webView)
-        m_webView->navigateToUrl(m_contentUrl);
-    else
-        createWebView();
+    // The server is asked again at its turn, by the probe before any view, or by the view that failed.
+    if (!m_webView) {
+        reachContent();
+        return;
+    }
+    AskTurns::askAtTurn(this, QUrl(m_contentUrl), [this] { m_webView->navigateToUrl(m_contentUrl); });
 }
 
 void MusicHomePage::applyDefaultContentsSize()

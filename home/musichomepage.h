@@ -1,7 +1,9 @@
 #pragma once
 
+#include "app/askturns.h"
 #include "app/languagenotify.h"
 #include "services/ad.h"
+#include "widgets/networkerror.h"
 
 #include <QFrame>
 #include <QList>
@@ -14,6 +16,7 @@ class QButtonGroup;
 class QHBoxLayout;
 class QNetworkAccessManager;
 class QPushButton;
+class QUrl;
 class SearchMusicHistoryList;
 class StdLabel;
 
@@ -94,10 +97,13 @@ private:
     void showSuggestions(const QString &jsonString, bool isHistory);
     void createWebContent();
     void reachContent();
+    void probeContent(const QUrl &url);
+    static NetworkError::Message failureMessage(int status, AskTurns::Cause cause);
     void onContentReachable();
     void createWebView();
     void applyDefaultContentsSize();
-    void onContentLoadError();
+    // `status`: the HTTP status of an answer that was not the page; 0 with no cause: the network's texts.
+    void onContentLoadError(int status = 0, AskTurns::Cause cause = AskTurns::Cause::None);
     void onContentLoaded(bool ok);
     void placeAdPicture(const AdItemPtr &item, const QString &picturePath);
     void placeConfigBanner(StdLabel *label, int index, const QJsonObject &entry, const QPixmap &picture);

@@ -1,5 +1,6 @@
 #include "clientconfiguration.h"
 
+#include "app/askturns.h"
 #include "app/appinfo.h"
 #include "app/jsontext.h"
 #include "app/productconfig.h"
@@ -109,7 +110,10 @@ QString builtInClientConfigurationIv()
 bool fetchClientConfiguration(int timeoutMs)
 {
     const QString edition = serverEditionName(QCoreApplication::applicationName());
-    QNetworkRequest request(QUrl(configurationServerOrigin() + QStringLiteral("/cliconf/%1").arg(edition)));
+    const QUrl url(configurationServerOrigin() + QStringLiteral("/cliconf/%1").arg(edition));
+    if (AskTurns::instance()->waitMs(url) > 0)
+        return false;
+    QNetworkRequest request(url);
     request.setRawHeader("X-Version", AppInfo::instance()->version().toUtf8());
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
 

@@ -1,5 +1,7 @@
 #include "servicereplyguard.h"
 
+#include "app/askturns.h"
+
 #include <QDebug>
 #include <QEventLoop>
 #include <QMutex>
@@ -32,6 +34,8 @@ ServiceReplyGuard::ServiceReplyGuard(QNetworkReply *reply, int deadlineMs)
     // The buffer stops just past the cap, so an oversized answer never sits in memory whole.
     reply->setReadBufferSize(kAnswerCapBytes + 1);
     connect(reply, &QNetworkReply::downloadProgress, this, &ServiceReplyGuard::onProgress);
+    // Every answer of the services tells their origin's turns, whoever reads it.
+    connect(reply, &QNetworkReply::finished, this, [reply] { AskTurns::instance()->settle(reply); });
     QTimer::singleShot(deadlineMs, Qt::PreciseTimer, this, &ServiceReplyGuard::onDeadline);
     Registry &all = registry();
     QMutexLocker locker(&all.mutex);

@@ -6,7 +6,8 @@ class QNetworkReply;
 
 // Bounds one request to the maker's services: an overall deadline (an answer dripped a byte at a time never trips
 // an inactivity timeout), a cap on the answer's size, and an abort when the program quits. It lives as the reply's
-// child, so it goes with the reply. An aborted reply carries the property "timedout" or "tooLarge" = true.
+// child, so it goes with the reply. An aborted reply carries the property "timedout" or "tooLarge" = true. Its answer
+// goes to the turns of its origin (AskTurns), which every service asks before it sends.
 class ServiceReplyGuard final : public QObject
 {
     Q_OBJECT

@@ -8,7 +8,8 @@
 #   scripts/tour.sh --readme    the tour, then the README's pictures in docs/pictures/ refreshed from it
 #   options: --no-build, --build-dir DIR, --keep (keep the home and the logs),
 #            --screen WxH --dpi N (another virtual screen: the steps' points are the pages' own, scaled by N/96),
-#            --language CODE (the interface in that language, e.g. de or ja; pictures in build/tour-CODE/)
+#            --language CODE (the interface in that language, e.g. de or ja; pictures in build/tour-CODE/),
+#            --steps NAME,NAME (only "start" and these steps; the others are left out, not pending)
 #
 # Adding a step: write a function step_<name> below (drive the program with the helpers, check what it shows,
 # call `shot` for its picture) and switch its row in STEPS from "pending" to "on". Pending rows are listed in
@@ -24,6 +25,7 @@ README_PICTURES=0
 SCREEN_SIZE=1280x800
 DPI=96
 LANGUAGE=""
+ONLY_STEPS=""
 while [ $# -gt 0 ]; do
     case "$1" in
         --e2e) MODE=e2e ;;
@@ -34,6 +36,7 @@ while [ $# -gt 0 ]; do
         --screen) SCREEN_SIZE=$2; shift ;;
         --dpi) DPI=$2; shift ;;
         --language) LANGUAGE=$2; shift ;;
+        --steps) ONLY_STEPS=$2; shift ;;
         *) echo "tour: unknown option $1" >&2; exit 2 ;;
     esac
     shift
@@ -63,6 +66,8 @@ STEPS=(
     "search-noresult|on|A link with nothing behind it searched: the no-result panel"
     "archive-noresult|on|Archive chosen on Home and a word it does not know searched: the no-result panel"
     "archive-failed|on|Archive searches that fail: the server's error 500, then a server that never answers: the error panel with Retry"
+    "archive-busy|on|An Archive search the site answers 429: \"The site is busy.\" with Retry, never \"No results\""
+    "archive-busy-next-page|on|Archive's second page answered 429 while the wheel turns at the list's end: the foot says so with Retry, and the page is asked once a turn"
     "archive-download|on|Archive chosen on Home, a song searched and its first result downloaded in one click: the file decodes"
     "queue|on|A short demo list downloaded one at a time: the Downloading page with a failed, a downloading and a waiting row"
     "paste-offer|on|A demo playlist link on the clipboard: the clipboard offer"
@@ -92,6 +97,7 @@ STEPS=(
     "update-offer|on|A newer version: the offer, then the installer window downloading and ready to install"
     "update-forced|on|A version that must be installed: the forced offer, its download, and the download failed"
     "service-notice|on|The service notice after log-in: downloads disrupted, and at the next start working again"
+    "busy-home|on|Every service answers 429 with Retry-After: 60: the home page says the server is busy, with Retry, and no service asks again within the minute"
     "update-failed|on|Check for Updates with the services down: the failure dialog"
     "offline-home|on|Home page with the services down: network error with Retry"
     "help-offline|on|Help Center with the services down: network error with Retry"
@@ -114,6 +120,7 @@ if [ -z "${TOUR_IN_XVFB:-}" ]; then
     [ "$KEEP" = 1 ] && args+=(--keep)
     [ "$README_PICTURES" = 1 ] && args+=(--readme)
     [ -n "$LANGUAGE" ] && args+=(--language "$LANGUAGE")
+    [ -n "$ONLY_STEPS" ] && args+=(--steps "$ONLY_STEPS")
     args+=(--screen "$SCREEN_SIZE" --dpi "$DPI")
     TOUR_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 $SCREEN -dpi $DPI" "$0" "${args[@]}"
 fi
@@ -1228,6 +1235,63 @@ step_archive_failed() {
 # One click on the only result: the song lands in the download folder as an MP3 that decodes, titled by its tags.
 ARCHIVE_ONE_CLICK=(450 204)
 
+# A busy Archive: the search ends in words with Retry, not as no results.
+step_archive_busy() {
+    archive_fails "busy-site" 30 "$(shown "The site is busy.")"
+    shot archive-busy "$MAIN_WINDOW"
+}
+
+# The second page busy while the wheel turns at the end of the list: once a turn, and the foot says why.
+step_archive_busy_next_page() {
+    local before
+    before=$(log_count "[Search result]")
+    search_from_home archive "busy-pages"
+    wait_log_count "[Search result]" $((before + 1)) 30
+    # The one-click tip of a first result page, when this is one, answered first.
+    sleep 1
+    local point px py asked
+    point=$(find_colour "$MAIN_WINDOW" "$TIP_BUBBLE")
+    if [ -n "$point" ]; then
+        read -r px py <<<"$point"
+        click "$MAIN_WINDOW" $((px + TIP_OK[0])) $((py + TIP_OK[1]))
+        sleep 0.5
+    fi
+    asked=$(log_count "search url:")
+    xdotool mousemove 700 500
+    # Down to the end of the list, where the second page is asked.
+    for _ in $(seq 200); do
+        [ "$(log_count "search url:")" -gt "$asked" ] && break
+        xdotool click 5
+        sleep 0.1
+    done
+    [ "$(log_count "search url:")" -gt "$asked" ] || fail "the end of the list did not ask for the second page"
+    wait_log_count "[Search result]" $((before + 2)) 30
+    sleep 0.5
+    shot archive-busy-next-page "$MAIN_WINDOW"
+    # The wheel at the end for the rest of the 5 s the site named: no ask.
+    asked=$(log_count "search url:")
+    local until=$(($(date +%s%N) + 2500000000))
+    while [ "$(date +%s%N)" -lt "$until" ]; do
+        xdotool click 5
+        sleep 0.1
+    done
+    local wheel=$(($(log_count "search url:") - asked))
+    [ "$wheel" -eq 0 ] || fail "the busy second page was asked $wheel times within the 5 s it named"
+}
+
+# Every service busy for a minute: the home page's words fit, and no service asks again before the minute is over.
+step_busy_home() {
+    restart_with busy
+    click "$MAIN_WINDOW" "$NAV_X" "${NAV_Y[home]}"
+    wait_log "the home content could not be loaded" 20
+    sleep 1
+    shot busy-home "$MAIN_WINDOW"
+    sleep 30
+    local repeated
+    repeated=$(grep -F "services asked:" "$WORK/site.out" | sort | uniq -d)
+    [ -z "$repeated" ] || fail "services asked again within the minute they named: $repeated"
+}
+
 step_archive_download() {
     local before file decoded
     before=$(log_count "[Search result]")
@@ -1709,13 +1773,18 @@ readme_pictures() {
 
 [ "$MODE" = tour ] && rm -rf "$OUT"
 pending=()
+walked=0
 for row in "${STEPS[@]}"; do
     IFS='|' read -r name status caption <<<"$row"
+    if [ -n "$ONLY_STEPS" ] && [ "$name" != start ] && [[ ",$ONLY_STEPS," != *",$name,"* ]]; then
+        continue
+    fi
     if [ "$status" != on ]; then
         pending+=("$name")
         continue
     fi
     CURRENT_STEP=$name
+    walked=$((walked + 1))
     log "step $name: $caption"
     "step_${name//-/_}"
 done
@@ -1729,4 +1798,4 @@ if [ "$MODE" = tour ]; then
     log "pictures and index.html in $OUT"
     if [ "$README_PICTURES" = 1 ]; then readme_pictures; fi
 fi
-log "done: $((${#STEPS[@]} - ${#pending[@]})) steps passed, ${#pending[@]} pending"
+log "done: ${walked} steps passed, ${#pending[@]} pending"

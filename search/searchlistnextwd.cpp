@@ -17,6 +17,7 @@ SearchListNextWd::SearchListNextWd(QWidget *parent)
     m_ui->loadingLabel->setMinDotSize(2);
     m_ui->loadingLabel->start();
     m_ui->retryBtn->hide();
+    m_ui->reasonLabel->hide();
     connect(m_ui->retryBtn, &Button::sEnter, this, &SearchListNextWd::onRetryBtnEnter);
     connect(m_ui->retryBtn, &Button::sLeave, this, &SearchListNextWd::onRetryBtnLeave);
     applyEditionStyle();
@@ -53,12 +54,20 @@ void SearchListNextWd::showLoading()
 {
     m_ui->loadingLabel->show();
     m_ui->retryBtn->hide();
+    m_ui->reasonLabel->hide();
 }
 
-void SearchListNextWd::showRetry()
+void SearchListNextWd::showRetry(const QString &reason)
 {
     m_ui->loadingLabel->hide();
     m_ui->retryBtn->show();
+    m_ui->reasonLabel->setText(reason);
+    m_ui->reasonLabel->setVisible(!reason.isEmpty());
+}
+
+QString SearchListNextWd::reason() const
+{
+    return m_ui->reasonLabel->isVisibleTo(this) ? m_ui->reasonLabel->text() : QString();
 }
 
 void SearchListNextWd::setNoMore(bool noMore)

@@ -19,7 +19,9 @@ public:
     ~SearchListNextWd() override;
 
     void showLoading();
-    void showRetry();
+    // Retry, with the words of why the page did not come (none for a page that only came empty).
+    void showRetry(const QString &reason = QString());
+    QString reason() const;
     // True hides the whole footer; false only clears the flag.
     void setNoMore(bool noMore);
     bool isNoMore() const { return m_noMore; }

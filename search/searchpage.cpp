@@ -90,9 +90,11 @@ struct SearchPage::Reply
     QJsonObject data;
     bool ok = false;
     int datetime = 0;
+    int http = 0;
 
     Reply(int httpcode, const QString &response, int datetime)
         : datetime(datetime)
+        , http(httpcode)
     {
         const QJsonDocument doc = QJsonDocument::fromJson(response.toUtf8());
         root = doc.object();
@@ -400,8 +402,8 @@ SearchResultList *SearchPage::autoLoadList()
 
 int SearchPage::requestAutoLoadPage(const QString &url, const QString &searchType)
 {
-    m_requestId = Search::instance()->searchUrl(url, true, m_keywordSearch, m_filterList->isVisible(), m_siteType,
-                                                searchType, true);
+    // The id comes with the search's sToSource, which a search waiting for its site's turn sends later.
+    Search::instance()->searchUrl(url, true, m_keywordSearch, m_filterList->isVisible(), m_siteType, searchType, true);
     return m_requestId;
 }
 
@@ -988,7 +990,7 @@ bool SearchPage::isEmptyResultsPage(const Reply &reply)
 bool SearchPage::failedOnTheWay(int httpcode)
 {
     // The engine answers a transfer failure with libcurl's code (below 100) and a server failure with its status.
-    return (httpcode > 0 && httpcode < 100) || httpcode >= 500;
+    return (httpcode > 0 && httpcode < 100) || httpcode >= 500 || ParseFailure::isBusy(httpcode);
 }
 
 NetworkError::Message SearchPage::failureMessage(int httpcode)
@@ -1036,7 +1038,8 @@ void SearchPage::showEmptyLaterPage(const Reply &reply)
         footer->show();
     else
         footer->setVisible(currentList() && !currentList()->nextPageUrl().isEmpty());
-    footer->showRetry();
+    // A page that did not come says why, in the words of a failed search.
+    footer->showRetry(failedOnTheWay(reply.http) ? failureMessage(reply.http)().second : QString());
 }
 
 void SearchPage::parseReplyHeader(const Reply &reply, QString &searchType, const QString &searchUrl)

@@ -1,5 +1,6 @@
 #include "ad.h"
 
+#include "app/askturns.h"
 #include "app/fileutils.h"
 #include "app/jsontext.h"
 #include "app/linkextraction.h"
@@ -177,9 +178,11 @@ void Ad::requestAds()
     const QUrl address(url);
     if (!address.isValid() || !isValidUrl(url))
         return;
-    m_network->clearAccessCache();
-    m_network->clearConnectionCache();
-    new ServiceReplyGuard(m_network->get(QNetworkRequest(address)), kRequestDeadlineMs);
+    AskTurns::askAtTurn(this, address, [this, address] {
+        m_network->clearAccessCache();
+        m_network->clearConnectionCache();
+        new ServiceReplyGuard(m_network->get(QNetworkRequest(address)), kRequestDeadlineMs);
+    });
 }
 
 void Ad::retryLater(const QString &reason)

@@ -1,5 +1,6 @@
 #include "locationlookup.h"
 
+#include "app/askturns.h"
 #include "app/staticconstants.h"
 #include "data/config.h"
 #include "remote/servicereplyguard.h"
@@ -45,8 +46,11 @@ CountryCity lookupCountryCity(const QDateTime &now)
         qDebug() << "get country:" << found.country;
         return found;
     }
+    const QUrl url(ipInformationOrigin() + QStringLiteral("/json"));
+    if (AskTurns::instance()->waitMs(url) > 0)
+        return found;
     QNetworkAccessManager network;
-    QNetworkRequest request(QUrl(ipInformationOrigin() + QStringLiteral("/json")));
+    QNetworkRequest request(url);
     request.setTransferTimeout(kTransferTimeoutMs);
     QNetworkReply *reply = network.get(request);
     ServiceReplyGuard::waitFor(reply, kDeadlineMs);

@@ -1,5 +1,6 @@
 #include "networkprobe.h"
 
+#include "app/askturns.h"
 #include "app/ganalytics.h"
 #include "engine/grabhiveutil.h"
 #include "remote/servicereplyguard.h"
@@ -85,8 +86,11 @@ void NetworkProbe::onProbeReplyFinished()
 
 bool probeNetworkEnvironment()
 {
+    const QUrl url(networkProbeUrl());
+    if (AskTurns::instance()->waitMs(url) > 0)
+        return false;
     QNetworkAccessManager manager;
-    QNetworkRequest request { QUrl(networkProbeUrl()) };
+    QNetworkRequest request { url };
     request.setTransferTimeout(kProbeTimeoutMs);
     QNetworkReply *reply = manager.get(request);
     QEventLoop loop;

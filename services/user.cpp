@@ -1,5 +1,6 @@
 #include "user.h"
 
+#include "app/askturns.h"
 #include "app/ganalytics.h"
 #include "app/appinfo.h"
 #include "app/jsontext.h"
@@ -227,9 +228,12 @@ QString User::loginRequest()
     if (account.isEmpty() || password.isEmpty() || config->accountToken().isEmpty())
         return {};
 
+    const QString url = AppUrl::instance()->login();
+    // Off the GUI thread and once: a server whose turn has not come is not asked.
+    if (AskTurns::instance()->waitMs(QUrl(url)) > 0)
+        return {};
     QNetworkAccessManager manager;
-    QScopedPointer<QNetworkReply> reply(
-        manager.post(jsonRequest(AppUrl::instance()->login()), loginBody(account, password)));
+    QScopedPointer<QNetworkReply> reply(manager.post(jsonRequest(url), loginBody(account, password)));
     ServiceReplyGuard::waitFor(reply.data(), kReloginTimeoutMs);
     if (reply->error() != QNetworkReply::NoError)
         return {};
@@ -253,9 +257,11 @@ void User::onUseUserToken(QString token)
     QNetworkRequest request = jsonRequest(url);
     request.setRawHeader("User-Agent", kUserAgent);
     qDebug() << "url:" << url;
-    QNetworkReply *reply = m_infoManager->post(request, body);
-    auto *guard = new ServiceReplyGuard(reply, kUserInfoTimeoutMs);
-    connect(guard, &ServiceReplyGuard::sTimeout, this, &User::retry);
+    AskTurns::askAtTurn(this, QUrl(url), [this, request, body] {
+        QNetworkReply *reply = m_infoManager->post(request, body);
+        auto *guard = new ServiceReplyGuard(reply, kUserInfoTimeoutMs);
+        connect(guard, &ServiceReplyGuard::sTimeout, this, &User::retry);
+    });
 }
 
 void User::onNetworkFinished(QNetworkReply *reply)
@@ -355,9 +361,10 @@ void User::login(const QString &email, const QString &password)
 {
     m_loginEmail = email;
     m_loginPassword = password;
-    const QByteArray body = loginBody(email, password);
-    m_loginCallbackId
-        = Grabhiveutil::instance()->httpRequest(AppUrl::instance()->login(), QString::fromUtf8(body), true);
+    const QString url = AppUrl::instance()->login();
+    AskTurns::askAtTurn(this, QUrl(url), [this, url, body = loginBody(email, password)] {
+        m_loginCallbackId = Grabhiveutil::instance()->httpRequest(url, QString::fromUtf8(body), true);
+    });
 }
 
 void User::onLogin(QString email, QString pwd)
@@ -372,6 +379,9 @@ void User::onPerformRemoteUrl(int callbackId, int httperror, QString response)
     qDebug() << "[Login]"
              << "callbackId" << callbackId << "httperror" << httperror << "response" << withoutSecrets(response);
     QJsonObject reply;
+    // The engine asked the server: its answer sets the server's turns, which the next try waits for.
+    if (AskTurns::causeOfCode(httperror) != AskTurns::Cause::None)
+        AskTurns::instance()->troubled(QUrl(AppUrl::instance()->login()));
     if (httperror != 200 || parseJsonObject(response, reply) != 0) {
         scheduleRetry();
         return;
@@ -495,6 +505,8 @@ void User::importLogFiles()
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setTransferTimeout(kReportTimeoutMs);
     // Made and released on this thread; the answer is not examined.
+    if (AskTurns::instance()->waitMs(url) > 0)
+        return;
     QNetworkAccessManager manager;
     QNetworkReply *reply = manager.post(request, payload);
     ServiceReplyGuard::waitFor(reply, kReportDeadlineMs);

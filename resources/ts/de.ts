@@ -2318,6 +2318,14 @@ color:#333333;
         <source>Get a quick start guide</source>
         <translation>Kurzanleitung ansehen</translation>
     </message>
+    <message>
+        <source>The home page could not load</source>
+        <translation>Die Startseite konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1.</source>
+        <translation>Der Server hat mit Fehler %1 geantwortet.</translation>
+    </message>
 </context>
 <context>
     <name>MusicHomeSite</name>

@@ -2303,6 +2303,14 @@ color:#333333;
         <source>Get a quick start guide</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The home page could not load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server answered with error %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MusicHomeSite</name>

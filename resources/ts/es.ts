@@ -2318,6 +2318,14 @@ color:#333333;
         <source>Get a quick start guide</source>
         <translation>Guía de inicio rápido</translation>
     </message>
+    <message>
+        <source>The home page could not load</source>
+        <translation>No se pudo cargar la página de inicio</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1.</source>
+        <translation>El servidor respondió con el error %1.</translation>
+    </message>
 </context>
 <context>
     <name>MusicHomeSite</name>

@@ -2318,6 +2318,14 @@ color:#333333;
         <source>Get a quick start guide</source>
         <translation>Guide de démarrage rapide</translation>
     </message>
+    <message>
+        <source>The home page could not load</source>
+        <translation>Impossible de charger la page d&apos;accueil</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1.</source>
+        <translation>Le serveur a répondu avec l&apos;erreur %1.</translation>
+    </message>
 </context>
 <context>
     <name>MusicHomeSite</name>

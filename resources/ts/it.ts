@@ -2318,6 +2318,14 @@ color:#333333;
         <source>Get a quick start guide</source>
         <translation>Guida rapida</translation>
     </message>
+    <message>
+        <source>The home page could not load</source>
+        <translation>Impossibile caricare la pagina iniziale</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1.</source>
+        <translation>Il server ha risposto con l&apos;errore %1.</translation>
+    </message>
 </context>
 <context>
     <name>MusicHomeSite</name>

@@ -2309,6 +2309,14 @@ color:#333333;
         <source>Get a quick start guide</source>
         <translation>クイックスタートガイド</translation>
     </message>
+    <message>
+        <source>The home page could not load</source>
+        <translation>ホームページを読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1.</source>
+        <translation>サーバーがエラー %1 を返しました。</translation>
+    </message>
 </context>
 <context>
     <name>MusicHomeSite</name>

@@ -2309,6 +2309,14 @@ color:#333333;
         <source>Get a quick start guide</source>
         <translation>빠른 시작 가이드 보기</translation>
     </message>
+    <message>
+        <source>The home page could not load</source>
+        <translation>홈 페이지를 불러오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1.</source>
+        <translation>서버가 오류 %1(으)로 응답했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MusicHomeSite</name>

@@ -2318,6 +2318,14 @@ color:#333333;
         <source>Get a quick start guide</source>
         <translation>Snelstartgids bekijken</translation>
     </message>
+    <message>
+        <source>The home page could not load</source>
+        <translation>De startpagina kon niet worden geladen</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1.</source>
+        <translation>De server antwoordde met fout %1.</translation>
+    </message>
 </context>
 <context>
     <name>MusicHomeSite</name>

@@ -2327,6 +2327,14 @@ color:#333333;
         <source>Get a quick start guide</source>
         <translation>Skrócony przewodnik</translation>
     </message>
+    <message>
+        <source>The home page could not load</source>
+        <translation>Nie udało się wczytać strony głównej</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1.</source>
+        <translation>Serwer odpowiedział błędem %1.</translation>
+    </message>
 </context>
 <context>
     <name>MusicHomeSite</name>

@@ -2318,6 +2318,14 @@ color:#333333;
         <source>Get a quick start guide</source>
         <translation>Ver guia rápido</translation>
     </message>
+    <message>
+        <source>The home page could not load</source>
+        <translation>Não foi possível carregar a página inicial</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1.</source>
+        <translation>O servidor respondeu com o erro %1.</translation>
+    </message>
 </context>
 <context>
     <name>MusicHomeSite</name>

@@ -2318,6 +2318,14 @@ color:#333333;
         <source>Get a quick start guide</source>
         <translation>Kom igång snabbt</translation>
     </message>
+    <message>
+        <source>The home page could not load</source>
+        <translation>Startsidan kunde inte läsas in</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1.</source>
+        <translation>Servern svarade med fel %1.</translation>
+    </message>
 </context>
 <context>
     <name>MusicHomeSite</name>

@@ -2309,6 +2309,14 @@ color:#333333;
         <source>Get a quick start guide</source>
         <translation>快速入门指南</translation>
     </message>
+    <message>
+        <source>The home page could not load</source>
+        <translation>无法加载主页</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1.</source>
+        <translation>服务器返回了错误 %1。</translation>
+    </message>
 </context>
 <context>
     <name>MusicHomeSite</name>

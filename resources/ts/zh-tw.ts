@@ -2309,6 +2309,14 @@ color:#333333;
         <source>Get a quick start guide</source>
         <translation>快速入門指南</translation>
     </message>
+    <message>
+        <source>The home page could not load</source>
+        <translation>無法載入首頁</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1.</source>
+        <translation>伺服器傳回了錯誤 %1。</translation>
+    </message>
 </context>
 <context>
     <name>MusicHomeSite</name>

@@ -1,6 +1,7 @@
 // The remote client configuration against a loopback configuration server: encrypted replies made with the
 // openssl command, stalled and failing servers, and payloads that must leave the URLs alone.
 
+#include "app/askturns.h"
 #include "app/productconfig.h"
 #include "data/config.h"
 #include "data/storagepath.h"
@@ -74,6 +75,8 @@ private slots:
         QVERIFY(loadProductConfigurationFrom(QStringLiteral(TUNEBROOK_PROGRAM_DIR)));
         m_bundled = urlConfig();
         m_server.clearLog();
+        // A server that failed one row is asked in the next one at once.
+        AskTurns::instance()->served(m_server.url());
         QCoreApplication::setApplicationName(QStringLiteral("tunebrook"));
     }
 

@@ -2,6 +2,7 @@
 // engine: log-in and its retries, token keeping, the user-information refresh with its retries and the fall-back
 // to the stored information, log-out, the state across a restart, and a debug output without any secret.
 
+#include "app/askturns.h"
 #include "app/productconfig.h"
 #include "browser/cefbridge.h"
 #include "browser/webfunctions.h"
@@ -26,6 +27,7 @@
 #include <QMutex>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -172,6 +174,9 @@ private slots:
         m_backend.route(kInfoPath, infoAnswer(QStringLiteral("Ann"), QStringLiteral("Lee")));
         m_backend.clearLog();
         FakeEngine::reset();
+        // A backend in trouble in one test holds no ask of the next.
+        AskTurns::instance()->setClock(nullptr);
+        AskTurns::instance()->served(m_backend.url());
     }
 
     void loginKeepsTheTokenAndTheUserInformation()
@@ -251,7 +256,6 @@ private slots:
         QTest::addColumn<QString>("event");
         QTest::newRow("error code") << 200 << envelope(QStringLiteral("10001")) << "user_login_10001";
         QTest::newRow("empty token") << 200 << envelope(QStringLiteral("00000")) << "user_login_00000";
-        QTest::newRow("server error") << 500 << envelope(QStringLiteral("00000"), { { "token", "t" } }) << "";
         QTest::newRow("not json") << 200 << QByteArray("<html></html>") << "";
     }
 
@@ -270,6 +274,30 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(postedEventNames(m_backend).count(event) - eventsBefore, 7, 5000);
         QCOMPARE(m_backend.hitCount(kInfoPath), 0);
         QCOMPARE(Config::instance()->accountToken(), QString());
+        QVERIFY(!user.isLoggedIn());
+    }
+
+    // A busy backend is asked again at its turns, a second and then ever longer after each answer, never in a burst;
+    // the log-in's seven tries still end it. The turns' clock is a fake one.
+    void busyLoginServerIsAskedAtItsTurns()
+    {
+        m_backend.route(kLoginPath,
+                        TestHttpServer::Response::json(envelope(QStringLiteral("00000"), { { "token", "t" } }), 500));
+        std::atomic<qint64> now { 1000000 };
+        AskTurns::instance()->setClock([&now] { return qint64(now); });
+        User user;
+        user.login(kEmail, kPassword);
+        QTRY_COMPARE_WITH_TIMEOUT(m_backend.hitCount(kLoginPath), 1, 10000);
+        const QList<qint64> turns { 1000, 2000, 4000, 8000, 16000, 32000 };
+        for (int i = 0; i < turns.size(); ++i) {
+            TRY_COMPARE_AND_HOLD(m_backend.hitCount(kLoginPath), i + 1, 1200);
+            now += turns.at(i) - 1;
+            TRY_COMPARE_AND_HOLD(m_backend.hitCount(kLoginPath), i + 1, 1200);
+            now += 1;
+            QTRY_COMPARE_WITH_TIMEOUT(m_backend.hitCount(kLoginPath), i + 2, 3000);
+        }
+        now += 60000;
+        TRY_COMPARE_AND_HOLD(m_backend.hitCount(kLoginPath), 7, 1500);
         QVERIFY(!user.isLoggedIn());
     }
 
@@ -498,7 +526,8 @@ private slots:
         QVERIFY(user.isLoggedIn());
     }
 
-    // Failures at once: retries after 2.5, 4.5, ... 12.5 s; the seventh failure falls back to what is stored.
+    // Failures at once: retries after 2.5, 4.5, ... 12.5 s, or later at the busy backend's turn (1, 2, 4 ... 32 s
+    // after each answer); the seventh failure falls back to what is stored.
     void failingRefreshFallsBackToTheStoredInformation()
     {
         storeSignedInUser(QStringLiteral("Stored"));
@@ -521,11 +550,11 @@ private slots:
         QCOMPARE(jsonOf(m_backend.requests(kInfoPath).value(0).body).value(QLatin1String("token")).toString(),
                  kFreshToken);
 
-        QTRY_COMPARE_WITH_TIMEOUT(success.count(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(success.count(), 1, 100000);
         QVERIFY(success.first().first().toBool());
         const QList<qint64> times = clock.times();
         QCOMPARE(times.size(), 7);
-        const qint64 delays[] = { 2500, 4500, 6500, 8500, 10500, 12500 };
+        const qint64 delays[] = { 2500, 4500, 6500, 8500, 16000, 32000 };
         for (int i = 0; i < 6; ++i) {
             const qint64 gap = times.at(i + 1) - times.at(i);
             QVERIFY2(gap >= delays[i] - 100 && gap < delays[i] + 1500,

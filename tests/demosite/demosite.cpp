@@ -97,6 +97,22 @@ DemoSite::DemoSite(const Options &options)
 
 DemoSite::~DemoSite() = default;
 
+// A page of results of the demo catalog, numbered as the search would, kBusyPagesFound in all.
+TestHttpServer::Response DemoSite::busyPagesFirstPage(int rows)
+{
+    QJsonArray docs;
+    const QList<DemoItem> &items = DemoCatalog::items();
+    for (int i = 0; i < qBound(1, rows, kBusyPagesFound) && i < items.size(); ++i)
+        docs.append(QJsonObject { { "identifier", items.at(i).id },
+                                  { "title", items.at(i).title },
+                                  { "mediatype", "audio" },
+                                  { "creator", items.at(i).artist },
+                                  { "date", "2026-05-01T00:00:00Z" },
+                                  { "downloads", 100 + i } });
+    const QJsonObject response { { "numFound", kBusyPagesFound }, { "start", 0 }, { "docs", docs } };
+    return typedResponse(QJsonDocument(QJsonObject { { "response", response } }).toJson(), "application/json");
+}
+
 bool DemoSite::start(QString *error)
 {
     if (!m_site.isListening()) {
@@ -113,6 +129,14 @@ bool DemoSite::start(QString *error)
     if (!m_options.servicesUp)
         return true;
     m_services = std::make_unique<TestHttpServer>();
+    if (m_options.servicesBusy) {
+        m_services->routeOthers([](const TestHttpServer::Request &request) {
+            std::printf("services asked: %s %s\n", request.method.constData(), request.path.constData());
+            std::fflush(stdout);
+            return typedResponse("busy", "text/plain", 429).withHeader("Retry-After", kBusyServicesDelay);
+        });
+        return true;
+    }
     DemoServices services(*m_services, m_options.services);
     return services.route(error);
 }
@@ -247,10 +271,15 @@ void DemoSite::routeSearch()
         return typedResponse(QJsonDocument(QJsonObject { { "headers", headers }, { "results", results } }).toJson(),
                              "application/json");
     });
-    // archive.org's advanced search: "q", "rows" and "page" (1-based). Two queries show how searches fail:
-    // kServerErrorQuery answers 500, kNoAnswerQuery never answers.
+    // archive.org's advanced search: "q", "rows" and "page" (1-based). Some queries show how searches fail:
+    // kServerErrorQuery answers 500, kNoAnswerQuery never answers, kBusyQuery is busy, kBusyPagesQuery from page 2.
     m_site.route("/advancedsearch.php", [](const TestHttpServer::Request &request) {
         const QString query = queryValue(request, QStringLiteral("q"));
+        const int page = qMax(1, queryValue(request, QStringLiteral("page")).toInt());
+        if (query == QLatin1String(kBusyQuery) || (query == QLatin1String(kBusyPagesQuery) && page > 1))
+            return typedResponse("busy", "text/plain", 429).withHeader("Retry-After", kBusySearchDelay);
+        if (query == QLatin1String(kBusyPagesQuery))
+            return busyPagesFirstPage(queryValue(request, QStringLiteral("rows")).toInt());
         if (query == QLatin1String(kServerErrorQuery))
             return typedResponse("search engine down", "text/plain", 500);
         if (query == QLatin1String(kNoAnswerQuery)) {

@@ -19,6 +19,8 @@ public:
     struct Options
     {
         bool servicesUp = true;
+        // Every service answers 429 with Retry-After kBusyServicesDelay, and each ask is told on stdout.
+        bool servicesBusy = false;
         DemoServices::Options services;
         QString mediaFolder; // empty: DemoMedia::defaultFolder()
     };
@@ -53,10 +55,18 @@ public:
     // Archive searches for these words fail: the server answers 500, or never answers.
     static constexpr const char *kServerErrorQuery = "server-error";
     static constexpr const char *kNoAnswerQuery = "no-answer";
+    // Archive searches for this word are answered 429 with Retry-After kBusySearchDelay; for the next, the first page
+    // comes (20 of kBusyPagesFound) and the second is answered so.
+    static constexpr const char *kBusyQuery = "busy-site";
+    static constexpr const char *kBusyPagesQuery = "busy-pages";
+    static constexpr int kBusyPagesFound = 30;
+    static constexpr const char *kBusySearchDelay = "5";
+    static constexpr const char *kBusyServicesDelay = "60";
     // The pace of a slow song's file: a 12 s song takes over a minute.
     static constexpr qint64 kSlowBytesPerSecond = 4096;
 
 private:
+    static TestHttpServer::Response busyPagesFirstPage(int rows);
     void routeMedia();
     void routePages();
     void routeSearch();

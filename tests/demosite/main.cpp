@@ -16,7 +16,7 @@ bool parseOptions(const QCoreApplication &app, DemoSite::Options *options, QStri
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("A demo web site and the maker's services, on 127.0.0.1."));
     parser.addHelpOption();
-    const QCommandLineOption services(QStringLiteral("services"), QStringLiteral("up or down."),
+    const QCommandLineOption services(QStringLiteral("services"), QStringLiteral("up, down or busy (every service answers 429 with Retry-After: 60)."),
                                       QStringLiteral("mode"), QStringLiteral("up"));
     const QCommandLineOption update(QStringLiteral("update"),
                                     QStringLiteral("current (no update offered), newer or forced (a newer one that must be installed)."), QStringLiteral("mode"),
@@ -32,12 +32,13 @@ bool parseOptions(const QCoreApplication &app, DemoSite::Options *options, QStri
     parser.process(app);
     const QString servicesMode = parser.value(services);
     const QString updateMode = parser.value(update);
-    if ((servicesMode != QLatin1String("up") && servicesMode != QLatin1String("down"))
+    if (!QStringList { "up", "down", "busy" }.contains(servicesMode)
         || !QStringList { "current", "newer", "forced" }.contains(updateMode)) {
         std::fprintf(stderr, "%s\n", qPrintable(parser.helpText()));
         return false;
     }
-    options->servicesUp = servicesMode == QLatin1String("up");
+    options->servicesUp = servicesMode != QLatin1String("down");
+    options->servicesBusy = servicesMode == QLatin1String("busy");
     options->services.newerUpdate = updateMode != QLatin1String("current");
     options->services.forcedUpdate = updateMode == QLatin1String("forced");
     options->services.notice = parser.isSet(notice);

@@ -4,6 +4,7 @@
 // of parallel tasks, and the high-speed switch following an account update. A picture of the page goes to
 // tests/grabs.
 
+#include "app/askturns.h"
 #include "app/ganalytics.h"
 #include "app/productconfig.h"
 #include "browser/cefcookiesmanage.h"
@@ -205,6 +206,8 @@ private slots:
     void boostSwitchFollowsTheAccount();
     void advertisementStrip();
     void advertisementRequestsRestOffline();
+    void advertisementWaitsItsServersTurn_data();
+    void advertisementWaitsItsServersTurn();
 
 private:
     LibraryItemPtr newItem(const QString &title, int kind = LibraryItem::KindMusic, const QString &format = "mp3");
@@ -1891,6 +1894,62 @@ void TestDownloadQueue::advertisementStrip()
     qputenv("TUNEBROOK_BACKEND_ORIGIN", backend);
 }
 
+// The backend busy, naming a delay or silent: the advertisement request goes again no sooner than the delay it named,
+// else the growing intervals of its trouble, however short the service's own pauses; no burst. The turns' clock is a
+// fake one, so that a named minute passes at once.
+void TestDownloadQueue::advertisementWaitsItsServersTurn_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QByteArray>("retryAfter");
+    QTest::addColumn<QList<qint64>>("turns");
+    QTest::newRow("429, named 60 s") << QByteArray("429") << QByteArray("60") << QList<qint64> { 60000, 60000 };
+    QTest::newRow("503, named 60 s") << QByteArray("503") << QByteArray("60") << QList<qint64> { 60000 };
+    QTest::newRow("503") << QByteArray("503") << QByteArray() << QList<qint64> { 1000, 2000, 4000 };
+}
+
+void TestDownloadQueue::advertisementWaitsItsServersTurn()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(QByteArray, retryAfter);
+    QFETCH(QList<qint64>, turns);
+    const QByteArray backend = qgetenv("TUNEBROOK_BACKEND_ORIGIN");
+    qputenv("TUNEBROOK_BACKEND_ORIGIN", m_harness.server().baseUrl().toUtf8());
+    std::atomic<qint64> now { 1000000 };
+    AskTurns::instance()->setClock([&now] { return qint64(now); });
+    Ad *ads = Ad::instance();
+    ads->setRetryPauses(40, 320);
+    const auto restore = qScopeGuard([this, backend, ads] {
+        qputenv("TUNEBROOK_BACKEND_ORIGIN", backend);
+        ads->setRetryPauses(Ad::kRetryMs, Ad::kLongestRetryMs);
+        AskTurns::instance()->setClock(nullptr);
+        AskTurns::instance()->served(m_harness.server().url());
+    });
+    const QByteArray path = QUrl(ads->advertisementUrl()).path().toUtf8();
+    TestHttpServer::Response failing = TestHttpServer::Response::failing(answer);
+    if (!retryAfter.isEmpty())
+        failing.withHeader("Retry-After", retryAfter);
+    m_harness.server().route(path, failing);
+    m_harness.server().clearLog();
+    ads->requestAds();
+    QTRY_COMPARE_WITH_TIMEOUT(m_harness.server().hitCount(path), 1, kPatienceMs);
+    for (int i = 0; i < turns.size(); ++i) {
+        QTest::qWait(1200);
+        QCOMPARE(m_harness.server().hitCount(path), i + 1);
+        now += turns.at(i) - 1;
+        QTest::qWait(1200);
+        QCOMPARE(m_harness.server().hitCount(path), i + 1);
+        now += 1;
+        QTRY_COMPARE_WITH_TIMEOUT(m_harness.server().hitCount(path), i + 2, 3000);
+    }
+    // Once the backend answers, the requests end.
+    m_harness.server().route(
+        path, TestHttpServer::Response::json(stripReply(m_harness.url("/strip.png"), m_harness.url("/offer"))));
+    now += 120000;
+    const int asked = m_harness.server().hitCount(path);
+    QTRY_COMPARE_WITH_TIMEOUT(m_harness.server().hitCount(path), asked + 1, kPatienceMs);
+    TRY_COMPARE_AND_HOLD(m_harness.server().hitCount(path), asked + 1, 800);
+}
+
 namespace {
 
 QAtomicInt g_adFailureLines;
@@ -1905,8 +1964,8 @@ void countAdFailures(QtMsgType type, const QMessageLogContext &context, const QS
 
 } // namespace
 
-// With the backend away, the advertisement request goes again after the first pause, then after pauses doubling up
-// to the longest, and the failure is logged once; once the backend answers, the requests end.
+// With the backend refusing the request, it goes again after the first pause, then after pauses doubling up to the
+// longest, and the failure is logged once; once the backend answers, the requests end.
 void TestDownloadQueue::advertisementRequestsRestOffline()
 {
     const QByteArray backend = qgetenv("TUNEBROOK_BACKEND_ORIGIN");
@@ -1916,7 +1975,7 @@ void TestDownloadQueue::advertisementRequestsRestOffline()
     ads->setRetryPauses(40, 320);
     const auto pauses = qScopeGuard([ads] { ads->setRetryPauses(Ad::kRetryMs, Ad::kLongestRetryMs); });
     const QByteArray path = QUrl(ads->advertisementUrl()).path().toUtf8();
-    m_harness.server().route(path, TestHttpServer::Response::text("down", 503));
+    m_harness.server().route(path, TestHttpServer::Response::text("refused", 400));
     m_harness.server().clearLog();
     g_adFailureLines = 0;
     g_previousHandler = qInstallMessageHandler(countAdFailures);

@@ -405,6 +405,41 @@ private slots:
         QVERIFY(turns.mayKnock(2001, link(sites), Clock::now(), &code));
     }
 
+    // A site that named a delay and then served another of its links (a thumbnail beside a busy search) ends its
+    // trouble, but an ask of a link it turned away still comes before its turn until that delay is over; at most
+    // kIdleSitesKept such delays are kept, those ending soonest forgotten first.
+    void servedSiteKeepsTheDelayItNamed_data()
+    {
+        QTest::addColumn<int>("sites");
+        QTest::newRow("one site") << 1;
+        QTest::newRow("as many as kept") << int(SiteTurns::kIdleSitesKept);
+        QTest::newRow("one more than kept") << int(SiteTurns::kIdleSitesKept) + 1;
+    }
+
+    void servedSiteKeepsTheDelayItNamed()
+    {
+        QFETCH(int, sites);
+        using Clock = SiteTurns::Clock;
+        SiteTurns turns;
+        const auto link = [](int site) { return "http://127.0.0.1:" + std::to_string(1000 + site) + "/search"; };
+        const Clock::time_point now = Clock::now();
+        for (int i = 1; i <= sites; ++i) {
+            const auto named = std::chrono::seconds(60 + i);
+            turns.troubled(i, link(i), 429, now, now + named, named);
+            turns.leave(i);
+            turns.served("http://127.0.0.1:" + std::to_string(1000 + i) + "/thumbnail.jpg");
+            QVERIFY(!turns.isTroubled(link(i)));
+        }
+        const int kept = std::min(sites, int(SiteTurns::kIdleSitesKept));
+        for (int i = 1; i <= sites; ++i)
+            QCOMPARE(turns.isBeforeTurn(link(i), now + std::chrono::seconds(1)), i > sites - kept);
+        QVERIFY(!turns.isBeforeTurn(link(sites), now + std::chrono::seconds(60 + sites)));
+        // A delay of none, or one already over, is not kept.
+        turns.troubled(9000, "http://127.0.0.1:9/search", 503, now, now);
+        turns.served("http://127.0.0.1:9/search");
+        QVERIFY(!turns.isBeforeTurn("http://127.0.0.1:9/search", now + std::chrono::milliseconds(1)));
+    }
+
     // A Retry-After is read whole, as seconds or as an HTTP date, and held within the clocks' range however large;
     // a value that cannot be read names no delay.
     void retryAfterIsReadWhole_data()

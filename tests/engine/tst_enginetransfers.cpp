@@ -207,7 +207,8 @@ private slots:
         QTest::addColumn<int>("requests");
         QTest::newRow("404") << "/missing" << 404 << 1;
         QTest::newRow("403 at once") << "/forbidden" << 403 << 1;
-        QTest::newRow("500 after retries") << "/broken" << 500 << 4;
+        // A plain file answered busy gets no quick tries: the wait's knocks only (none within this short wait).
+        QTest::newRow("500, no quick tries") << "/broken" << 500 << 1;
         QTest::newRow("429 naming its delay, at once") << "/busy" << 429 << 1;
         QTest::newRow("file scheme") << "file:///etc/hostname" << 1 << 0;
         QTest::newRow("redirect to file scheme") << "/tofile" << 1 << 1;

@@ -15,6 +15,8 @@ bool HomePageFixture::start()
         return false;
     sendAnalyticsTo(server());
     // Without a browser context the page makes no view: the content's protocol is driven through the bridge.
+    // Only the page counts as the content: the server serves it.
+    server().route("/download2", TestHttpServer::Response::text("<html><body>home</body></html>"));
     CefBridge::instance()->setPageUrl(CefBridge::homeContentView, server().baseUrl() + QStringLiteral("/download2"));
     PictureFetcher::instance()->setRetryPauses({ 100, 200 });
     PictureFetcher::instance()->setFailureCooldown(60000);

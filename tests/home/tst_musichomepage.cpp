@@ -1,10 +1,12 @@
 // The home page on the shell's real services: the tip's run count, the content size protocol and wheel steps,
 // suggestions and history from the real engine, the advertisement slots and the configured banners.
 
+#include "asklog.h"
 #include "homepagefixture.h"
 #include "linkcatcher.h"
 #include "programstyle.h"
 
+#include "app/askturns.h"
 #include "app/productconfig.h"
 #include "browser/cefbridge.h"
 #include "data/config.h"
@@ -72,6 +74,8 @@ private slots:
         replaceUrlConfig(m_urlConfig);
         CefBridge::instance()->setPageUrl(CefBridge::homeContentView,
                                           m_fixture.server().baseUrl() + QStringLiteral("/download2"));
+        // A server in trouble in one test holds no ask of the next.
+        AskTurns::instance()->served(m_fixture.server().url());
     }
 
     void tipShowsInTheFirstTwoRuns()
@@ -147,6 +151,62 @@ private slots:
             QJsonArray { advert(QJsonObject { { "showBanner", false }, { "newProductBannerUrl", address } }, address, 7) }));
         QTRY_VERIFY_WITH_TIMEOUT(!m_fixture.child<StdLabel>("homeAdPic")->pixmap(Qt::ReturnByValue).isNull(), 10000);
         QVERIFY(!m_fixture.child<QWidget>("homeAdWd")->isVisible());
+    }
+
+    // The content's server answers busy, fails or stays silent: the page is not shown (nor the server's own error
+    // page), the network-error panel says what happened in words that fit, never that the network is at fault, and
+    // its Retry asks again no sooner than the delay the server named or the first interval of its turns.
+    void contentInTroubleSaysWhyAndWaitsItsTurn_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QByteArray>("retryAfter");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<int>("gapMs");
+        QTest::newRow("429, named 3 s") << QByteArray("429") << QByteArray("3") << "The site is busy." << 3000;
+        QTest::newRow("503") << QByteArray("503") << QByteArray() << "The site is busy." << 1000;
+        QTest::newRow("404") << QByteArray("404") << QByteArray() << "error 404" << 0;
+        QTest::newRow("silence") << QByteArray("silence") << QByteArray() << "The site did not answer in time." << 1000;
+    }
+
+    void contentInTroubleSaysWhyAndWaitsItsTurn()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QByteArray, retryAfter);
+        QFETCH(QString, words);
+        QFETCH(int, gapMs);
+        const QByteArray path = "/home-" + answer;
+        AskLog asks;
+        bool serving = false;
+        m_fixture.server().route(path, [&](const TestHttpServer::Request &) {
+            asks.note();
+            if (serving)
+                return TestHttpServer::Response::text("<html>home</html>");
+            TestHttpServer::Response failing = TestHttpServer::Response::failing(answer);
+            failing.body = "<h1>" + answer + " Too Many Requests</h1>";
+            if (!retryAfter.isEmpty())
+                failing.withHeader("Retry-After", retryAfter);
+            return failing;
+        });
+        CefBridge::instance()->setPageUrl(CefBridge::homeContentView,
+                                          m_fixture.server().baseUrl() + QString::fromLatin1(path));
+        m_fixture.makePage();
+        auto *panel = m_fixture.child<NetworkError>("homeNetworkWd");
+        QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible(), 4 * kPatienceMs);
+        const QString hint = panel->findChild<QLabel *>(QStringLiteral("labelCheck"))->text();
+        QVERIFY2(hint.contains(words), qPrintable(hint));
+        QVERIFY(!hint.contains(QLatin1String("network")));
+        QVERIFY(!m_fixture.child<QWidget>("cef_view_wid")->isVisible());
+        QVERIFY(!m_fixture.child<QWidget>("homeBlockWd")->isVisible());
+        auto *retry = panel->findChild<QPushButton *>(QStringLiteral("retryBtn"));
+        QVERIFY(retry->isVisible());
+        const qint64 failedAt = asks.asked().last();
+        QTest::mouseClick(retry, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(asks.asked().size(), 2, 4 * kPatienceMs);
+        QTest::qWait(1500);
+        QCOMPARE(asks.asked().size(), 2);
+        QVERIFY2(asks.asked().last() - failedAt >= gapMs - 50,
+                 qPrintable(QStringLiteral("asked again after %1 ms").arg(asks.asked().last() - failedAt)));
+        serving = true;
     }
 
     // In the real window with the player bar shown, the failed content's Retry is wholly in sight without scrolling,

@@ -5,6 +5,7 @@
 
 #include "search/listitemprivatedata.h"
 #include "search/searchlistitemwd.h"
+#include "search/searchlistnextwd.h"
 #include "search/searchpage.h"
 #include "search/searchpages.h"
 #include "search/searchpagesholder.h"
@@ -24,12 +25,14 @@
 #include "widgets/downloadbaselistwidget.h"
 
 #include "analyticsevents.h"
+#include "asklog.h"
 #include "browsercookies.h"
 #include "programstyle.h"
 #include "resultsfixture.h"
 #include "searchharness.h"
 #include "patience.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
@@ -43,6 +46,9 @@
 #include <memory>
 
 namespace {
+
+// A timer may fire this much before its time is read off the server's clock.
+constexpr int kClockSlackMs = 50;
 
 constexpr int kArchive = Search::SiteArchive;
 
@@ -131,6 +137,13 @@ private:
     // Archive answers: the number of documents the stand-in API finds for any query.
     int m_archiveFound = 45;
     int m_archiveStatus = 200;
+    // A failing answer by name (TestHttpServer::Response::failing) in place of the status, with its Retry-After.
+    QByteArray m_archiveAnswer;
+    QByteArray m_archiveRetryAfter;
+    AskLog m_archiveAsks;
+    // Only page 2 fails so, when set; its asks are logged apart.
+    QByteArray m_pageTwoAnswer;
+    AskLog m_pageTwoAsks;
     QString m_archiveMediaType = QStringLiteral("movies");
     int m_nextRequestId = 900000;
 
@@ -166,6 +179,22 @@ private slots:
         TestHttpServer &server = m_harness.server();
         qputenv("GRABHIVE_TEST_API_BASE", server.baseUrl().toUtf8());
         server.route("/advancedsearch.php", [this](const TestHttpServer::Request &request) {
+            m_archiveAsks.note();
+            const QUrlQuery asked(QUrl(request.target).query());
+            if (asked.queryItemValue("page") == QLatin1String("2"))
+                m_pageTwoAsks.note();
+            if (!m_pageTwoAnswer.isEmpty() && asked.queryItemValue("page") == QLatin1String("2")) {
+                TestHttpServer::Response failing = TestHttpServer::Response::failing(m_pageTwoAnswer);
+                if (!m_archiveRetryAfter.isEmpty())
+                    failing.withHeader("Retry-After", m_archiveRetryAfter);
+                return failing;
+            }
+            if (!m_archiveAnswer.isEmpty()) {
+                TestHttpServer::Response failing = TestHttpServer::Response::failing(m_archiveAnswer);
+                if (!m_archiveRetryAfter.isEmpty())
+                    failing.withHeader("Retry-After", m_archiveRetryAfter);
+                return failing;
+            }
             if (m_archiveStatus != 200)
                 return TestHttpServer::Response::text("down", m_archiveStatus);
             const QUrlQuery query(QUrl(request.target).query());
@@ -229,48 +258,81 @@ private slots:
             QVERIFY2(!child<QWidget>(page.get(), hidden)->isVisible(), hidden);
     }
 
-    // What a search that finds nothing or fails on the way shows: the no-result panel, or an error panel that says
-    // what went wrong and whose Retry asks again.
+    // What a search that finds nothing or fails on the way shows: the no-result panel only for an answer without
+    // results; for a busy site, a failure on the way or silence, an error panel that says what went wrong and whose
+    // Retry asks again, no sooner than the delay the site named or, without one, the first interval of its turns.
     void failuresSayWhatHappened_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QByteArray>("retryAfter");
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QString>("hint");
+        QTest::addColumn<int>("retryNotBeforeMs");
         const QString link = "https://archive.org/search.php?query=nothing";
-        QTest::newRow("no result, keyword") << "nothing" << 200 << "searchNoFound" << "";
-        QTest::newRow("no result, search address") << link << 200 << "searchNoFound" << "";
-        QTest::newRow("server error, keyword") << "nothing" << 500 << "searchFailed" << "error 500";
-        QTest::newRow("server error, search address") << link << 503 << "searchFailed" << "error 503";
+        QTest::newRow("no result, keyword") << "nothing" << QByteArray("200") << QByteArray() << "searchNoFound" << ""
+                                            << 0;
+        QTest::newRow("no result, search address") << link << QByteArray("200") << QByteArray() << "searchNoFound"
+                                                   << "" << 0;
+        QTest::newRow("server error, keyword") << "nothing" << QByteArray("500") << QByteArray() << "searchFailed"
+                                               << "error 500" << 1000;
+        QTest::newRow("server error, search address") << link << QByteArray("503") << QByteArray() << "searchFailed"
+                                                      << "error 503" << 1000;
+        QTest::newRow("busy, named delay") << "busy" << QByteArray("429") << QByteArray("3") << "searchFailed"
+                                           << "The site is busy." << 3000;
+        QTest::newRow("busy, no delay") << "busy" << QByteArray("429") << QByteArray() << "searchFailed"
+                                        << "The site is busy." << 1000;
+        QTest::newRow("unavailable, named delay") << "down" << QByteArray("503") << QByteArray("3") << "searchFailed"
+                                                  << "error 503" << 3000;
+        QTest::newRow("reset") << "reset" << QByteArray("reset") << QByteArray() << "searchFailed"
+                               << "closed the connection" << 1000;
+        QTest::newRow("silence") << "silent" << QByteArray("silence") << QByteArray() << "searchFailed"
+                                 << "did not answer in time" << 1000;
     }
 
     void failuresSayWhatHappened()
     {
         QFETCH(QString, typed);
-        QFETCH(int, status);
+        QFETCH(QByteArray, answer);
+        QFETCH(QByteArray, retryAfter);
         QFETCH(QString, panel);
         QFETCH(QString, hint);
+        QFETCH(int, retryNotBeforeMs);
+        // A search whose page stays silent is answered at the stall bound.
+        qputenv("GRABHIVE_TEST_STALL_SECONDS", "2");
         auto page = makePage(kArchive, { "Videos" });
         m_archiveFound = 0;
-        m_archiveStatus = status;
+        m_archiveAnswer = answer == "200" ? QByteArray() : answer;
+        m_archiveRetryAfter = retryAfter;
+        const auto restore = qScopeGuard([this] {
+            m_archiveAnswer.clear();
+            m_archiveRetryAfter.clear();
+            m_archiveStatus = 200;
+            m_archiveFound = 45;
+            qunsetenv("GRABHIVE_TEST_STALL_SECONDS");
+        });
         const int before = m_harness.server().hitCount("/advancedsearch.php");
         m_search->searchKeyword(typed, kArchive, "Videos");
         auto *shown = child<QWidget>(page.get(), qPrintable(panel));
-        QTRY_VERIFY(shown->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(shown->isVisible(), 4 * kPatienceMs);
         for (const char *other : { "searchNoFound", "searchNoFoundUrl", "searchFailed" })
             QCOMPARE(child<QWidget>(page.get(), other)->isVisible(), panel == QLatin1String(other));
-        if (!hint.isEmpty()) {
-            QVERIFY(child<QLabel>(shown, "labelCheck")->text().contains(hint));
-            resultsfixture::saveGrab(page.get(), "searchpage_failed.png");
-            m_archiveStatus = 200;
-            m_archiveFound = 3;
-            QTest::mouseClick(child<QPushButton>(shown, "retryBtn"), Qt::LeftButton);
-            QTRY_COMPARE(page->currentList()->itemCount(), 3);
-            QVERIFY(!shown->isVisible());
-            QCOMPARE(m_harness.server().hitCount("/advancedsearch.php"), before + 2);
-        }
-        m_archiveStatus = 200;
-        m_archiveFound = 45;
+        if (hint.isEmpty())
+            return;
+        QVERIFY2(child<QLabel>(shown, "labelCheck")->text().contains(hint),
+                 qPrintable(child<QLabel>(shown, "labelCheck")->text()));
+        QVERIFY(child<QPushButton>(shown, "retryBtn")->isVisible());
+        resultsfixture::saveGrab(page.get(), "searchpage_failed.png");
+        const qint64 failedAt = m_archiveAsks.asked().last();
+        m_archiveAnswer.clear();
+        m_archiveFound = 3;
+        QTest::mouseClick(child<QPushButton>(shown, "retryBtn"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(page->currentList()->itemCount(), 3, 4 * kPatienceMs);
+        QVERIFY(!shown->isVisible());
+        QCOMPARE(m_harness.server().hitCount("/advancedsearch.php"), before + 2);
+        const qint64 retriedAt = m_archiveAsks.asked().last();
+        QVERIFY2(retriedAt - failedAt >= retryNotBeforeMs - kClockSlackMs,
+                 qPrintable(QStringLiteral("asked again after %1 ms").arg(retriedAt - failedAt)));
     }
 
     // Without a client id of the user's own the engine cannot search Jamendo, and the page says so.
@@ -345,6 +407,79 @@ private slots:
         auto other = makePage(Search::SiteOther, { "Videos" }, { "playlist" });
         deliver(*other, true, reply(QJsonObject { { "items", items(2, "o") } }), "Videos", QString());
         QVERIFY(rowUuids(other->currentList()).first().toInt() > shown.last().toInt() + 4);
+    }
+
+    // The next page answered busy, with trouble on the way or not at all while the user keeps scrolling at the end
+    // of the list: the foot says why in words with Retry, and the page is asked again no sooner than the site's
+    // turn and the delay it named, however often the wheel turns; once the site serves, the page comes.
+    void nextPageInTroubleWaitsItsTurn_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QByteArray>("retryAfter");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<int>("gapMs");
+        QTest::newRow("429, named 3 s") << QByteArray("429") << QByteArray("3") << "The site is busy." << 3000;
+        QTest::newRow("503") << QByteArray("503") << QByteArray() << "error 503" << 1000;
+        QTest::newRow("silence") << QByteArray("silence") << QByteArray() << "did not answer in time" << 1000;
+    }
+
+    void nextPageInTroubleWaitsItsTurn()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QByteArray, retryAfter);
+        QFETCH(QString, words);
+        QFETCH(int, gapMs);
+        qputenv("GRABHIVE_TEST_STALL_SECONDS", "2");
+        auto page = makePage(kArchive, { "Videos" });
+        m_archiveFound = 30;
+        const auto restore = qScopeGuard([this] {
+            m_pageTwoAnswer.clear();
+            m_archiveRetryAfter.clear();
+            m_archiveFound = 45;
+            qunsetenv("GRABHIVE_TEST_STALL_SECONDS");
+        });
+        m_search->searchKeyword(QStringLiteral("scroll %1").arg(QString::fromLatin1(answer)), kArchive, "Videos");
+        SearchResultList *list = page->currentList();
+        QTRY_COMPARE(list->itemCount(), 20);
+        m_pageTwoAnswer = answer;
+        m_archiveRetryAfter = retryAfter;
+        const int before = m_pageTwoAsks.asked().size();
+        auto *footer = child<SearchListNextWd>(page.get(), "nextSearchWd");
+        auto *retry = child<QPushButton>(footer, "retryBtn");
+        // The wheel at the end of the list, a notch every 100 ms, until the foot offers Retry.
+        QElapsedTimer scrolled;
+        scrolled.start();
+        while (!(footer->isVisible() && retry->isVisible()) && scrolled.elapsed() < 4 * kPatienceMs) {
+            emit list->listWidget()->sScrollBarMax();
+            QTest::qWait(100);
+        }
+        QVERIFY(retry->isVisible());
+        QVERIFY2(footer->reason().contains(words), qPrintable(footer->reason()));
+        resultsfixture::saveGrab(page.get(), "searchpage_nextpage_failed.png");
+        // Scrolling on asks at the site's turns only.
+        for (int notch = 0; notch < 70; ++notch) {
+            emit list->listWidget()->sScrollBarMax();
+            QTest::qWait(100);
+        }
+        const QList<qint64> asks = m_pageTwoAsks.asked().mid(before);
+        QVERIFY2(asks.size() >= 2 && asks.size() <= 4, qPrintable(QString::number(asks.size())));
+        for (int i = 1; i < asks.size(); ++i)
+            QVERIFY2(asks.at(i) - asks.at(i - 1) >= gapMs - kClockSlackMs,
+                     qPrintable(QStringLiteral("ask %1 came %2 ms after the one before")
+                                    .arg(i)
+                                    .arg(asks.at(i) - asks.at(i - 1))));
+        // The site serves again: the page comes at the next turn, asked by the wheel or by Retry.
+        m_pageTwoAnswer.clear();
+        QElapsedTimer served;
+        served.start();
+        while (list->itemCount() != 30 && served.elapsed() < 4 * kPatienceMs) {
+            if (retry->isVisible())
+                QTest::mouseClick(retry, Qt::LeftButton);
+            else
+                emit list->listWidget()->sScrollBarMax();
+            QTest::qWait(200);
+        }
+        QCOMPARE(list->itemCount(), 30);
     }
 
     void repliesOfOtherRequestsChangeNothing()

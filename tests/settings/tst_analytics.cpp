@@ -1,6 +1,7 @@
 // The analytics sender against the loopback server: request shape, one event per request in queue order,
 // retries, the age limit, a bounded post, events from worker threads, and no secret in the debug output.
 
+#include "app/askturns.h"
 #include "app/ganalytics.h"
 #include "app/ganalyticsworker.h"
 
@@ -67,6 +68,8 @@ private slots:
             const int status = m_plan.isEmpty() ? 204 : m_plan.takeFirst();
             TestHttpServer::Response response = TestHttpServer::Response::text({}, status < 0 ? 200 : status);
             response.stall = status < 0;
+            if (status >= 400 && !m_retryAfter.isEmpty())
+                response.withHeader("Retry-After", m_retryAfter);
             return response;
         });
         GAnalytics *analytics = GAnalytics::instance();
@@ -84,11 +87,11 @@ private slots:
 
     void cleanup()
     {
+        // A collector in trouble in one test holds no post of the next.
+        AskTurns::instance()->setClock(nullptr);
+        AskTurns::instance()->served(m_server.url());
         GAnalytics *analytics = GAnalytics::instance();
-        {
-            QMutexLocker locker(&m_planMutex);
-            m_plan.clear();
-        }
+        setPlan({});
         analytics->setEnabled(true);
         QTRY_COMPARE_WITH_TIMEOUT(analytics->pendingCount(), 0, 10000);
         analytics->setEnabled(false);
@@ -217,11 +220,11 @@ private slots:
         QCOMPARE(names, expected);
     }
 
-    // Offline, a failing post goes again after the interval, then after pauses doubling up to the longest; the
+    // A post the collector refuses goes again after the interval, then after pauses doubling up to the longest; the
     // failure is logged once, and a success brings the interval back.
     void failuresBackOffAndAreLoggedOnce()
     {
-        setPlan({ 503, 503, 503, 503, 503, 503 });
+        setPlan({ 400, 400, 400, 400, 400, 400 });
         const int before = failureLines();
         GAnalytics *analytics = GAnalytics::instance();
         analytics->setLongestRetryPause(240);
@@ -242,6 +245,45 @@ private slots:
         }
         QCOMPARE(failureLines() - before, 1);
         QCOMPARE(analytics->sendInterval(), 30);
+    }
+
+    // A collector that is busy, names a delay or does not answer is posted to no sooner than its turn: the delay it
+    // named, else the growing intervals of its trouble, however short the queue's pace. The turns' clock is a fake
+    // one, so that a named minute passes at once.
+    void postsWaitTheCollectorsTurn_data()
+    {
+        QTest::addColumn<QList<int>>("plan");
+        QTest::addColumn<QByteArray>("retryAfter");
+        QTest::addColumn<QList<qint64>>("turns");
+        QTest::newRow("429, named 60 s") << QList<int> { 429, 429 } << QByteArray("60") << QList<qint64> { 60000, 60000 };
+        QTest::newRow("503, named 60 s") << QList<int> { 503 } << QByteArray("60") << QList<qint64> { 60000 };
+        QTest::newRow("503") << QList<int> { 503, 503 } << QByteArray() << QList<qint64> { 1000, 2000 };
+        QTest::newRow("no answer") << QList<int> { -1 } << QByteArray() << QList<qint64> { 1000 };
+    }
+
+    void postsWaitTheCollectorsTurn()
+    {
+        QFETCH(QList<int>, plan);
+        QFETCH(QByteArray, retryAfter);
+        QFETCH(QList<qint64>, turns);
+        std::atomic<qint64> now { 1000000 };
+        AskTurns::instance()->setClock([&now] { return qint64(now); });
+        setPlan(plan, retryAfter);
+        GAnalytics *analytics = GAnalytics::instance();
+        analytics->sendEvent(QStringLiteral("held"));
+        analytics->setEnabled(true);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.hitCount(kPath), 1, 10000);
+        for (int i = 0; i < turns.size(); ++i) {
+            // Past the post's own time-out, and many times the queue's pace.
+            QTest::qWait(1200);
+            QCOMPARE(m_server.hitCount(kPath), i + 1);
+            now += turns.at(i) - 1;
+            QTest::qWait(1200);
+            QCOMPARE(m_server.hitCount(kPath), i + 1);
+            now += 1;
+            QTRY_COMPARE_WITH_TIMEOUT(m_server.hitCount(kPath), i + 2, 3000);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(analytics->pendingCount(), 0, 10000);
     }
 
     void eventsOlderThanFourHoursAreDropped()
@@ -303,16 +345,18 @@ private slots:
 private:
     int failureLines() const { return m_capture->messages().filter(QStringLiteral("[analytics] post failed")).size(); }
 
-    void setPlan(const QList<int> &plan)
+    void setPlan(const QList<int> &plan, const QByteArray &retryAfter = QByteArray())
     {
         QMutexLocker locker(&m_planMutex);
         m_plan = plan;
+        m_retryAfter = retryAfter;
     }
 
     std::unique_ptr<MessageCapture> m_capture;
     TestHttpServer m_server;
     QMutex m_planMutex;
     QList<int> m_plan; // statuses of the next answers; -1: no answer at all
+    QByteArray m_retryAfter; // sent with every failing status when set
     QElapsedTimer m_clock;
     QList<qint64> m_times; // when each post came, under the plan's lock
 };

@@ -8,6 +8,7 @@
 
 #include "app/appinfo.h"
 #include "engine/grabhiveutil.h"
+#include "asklog.h"
 #include "failinganswers.h"
 #include "patience.h"
 
@@ -240,6 +241,47 @@ private slots:
             : FailingAnswers::scaledMinuteMs(kShortTimeoutMs, 10000);
         VERIFY_ASKED_AT_MOST(m_fixture.server(), path, most, minuteMs);
         QCOMPARE(spies.count(), 1);
+    }
+
+    // A busy update server is not asked in a burst within one check: never before the delay it named, and without
+    // one at the wait's growing intervals, a second at the least.
+    void aBusyUpdateServerIsNotBurst_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QByteArray>("retryAfter");
+        QTest::addColumn<int>("most");
+        QTest::newRow("503") << QByteArray("503") << QByteArray() << 4;
+        QTest::newRow("429") << QByteArray("429") << QByteArray() << 4;
+        QTest::newRow("503, named 60 s") << QByteArray("503") << QByteArray("60") << 1;
+        QTest::newRow("429, named 60 s") << QByteArray("429") << QByteArray("60") << 1;
+    }
+
+    void aBusyUpdateServerIsNotBurst()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QByteArray, retryAfter);
+        QFETCH(int, most);
+        Upgrade::instance()->setTimeoutMs(0);
+        const auto restore = qScopeGuard([] { Upgrade::instance()->setTimeoutMs(kShortTimeoutMs); });
+        const QByteArray path = UpdateFixture::manifestPath();
+        AskLog asks;
+        m_fixture.server().route(path, [&asks, answer, retryAfter](const TestHttpServer::Request &) {
+            asks.note();
+            TestHttpServer::Response failing = TestHttpServer::Response::failing(answer);
+            if (!retryAfter.isEmpty())
+                failing.withHeader("Retry-After", retryAfter);
+            return failing;
+        });
+        Outcome spies(Upgrade::instance());
+        Upgrade::instance()->checkUpdate(false);
+        QTRY_COMPARE_WITH_TIMEOUT(spies.failed.count(), 1, kPatienceMs);
+        const QList<qint64> asked = asks.asked();
+        QVERIFY2(!asked.isEmpty() && asked.size() <= most, qPrintable(QString::number(asked.size())));
+        for (int i = 1; i < asked.size(); ++i)
+            QVERIFY2(asked.at(i) - asked.at(i - 1) >= 900,
+                     qPrintable(QStringLiteral("ask %1 came %2 ms after the one before")
+                                    .arg(i)
+                                    .arg(asked.at(i) - asked.at(i - 1))));
     }
 
     // Only https reaches the network (plain http only on the loopback address); anything else fails at once.
