@@ -1,57 +1,9 @@
 #include "asklog.h"
+#include "firstrequests.h"
 #include "nameddelays.h"
 #include "transferfixture.h"
 
 #include <QMutex>
-
-namespace {
-
-// When each row's site was first asked, on one clock: the sites note it from their own threads.
-struct FirstRequests
-{
-    QMutex mutex;
-    QElapsedTimer clock;
-    QHash<int, qint64> at;
-
-    FirstRequests() { clock.start(); }
-
-    void note(int row)
-    {
-        QMutexLocker lock(&mutex);
-        if (!at.contains(row))
-            at.insert(row, clock.elapsed());
-    }
-
-    // Rows asked out of turn: one asked while a row before it was not yet, or well before that row. Requests sent
-    // together reach their sites' threads within `slackMs` in either order.
-    QStringList outOfTurn(int rows, qint64 slackMs)
-    {
-        QMutexLocker lock(&mutex);
-        QStringList found;
-        for (int later = 0; later < rows; ++later) {
-            for (int earlier = 0; earlier < later && at.contains(later) && found.size() < 5; ++earlier) {
-                if (!at.contains(earlier) || at.value(earlier) > at.value(later) + slackMs)
-                    found << QStringLiteral("row %1 at %2 ms before row %3 at %4 ms")
-                                 .arg(later)
-                                 .arg(at.value(later))
-                                 .arg(earlier)
-                                 .arg(at.value(earlier, -1));
-            }
-        }
-        return found;
-    }
-};
-
-TestHttpServer::Handler notingFirst(const std::shared_ptr<FirstRequests> &log, int row,
-                                    const TestHttpServer::Response &response)
-{
-    return [log, row, response](const TestHttpServer::Request &) {
-        log->note(row);
-        return response;
-    };
-}
-
-} // namespace
 
 class TestEngineSiteTrouble : public TransferFixture
 {
