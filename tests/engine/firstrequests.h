@@ -32,14 +32,17 @@ struct FirstRequests
     }
 
     // Rows asked out of turn: one asked while a row before it was not yet, or well before that row. Requests sent
-    // together reach their sites' threads within `slackMs` in either order.
+    // together reach their sites' threads within `slackMs` in either order, so a row asked in the last `slackMs` may
+    // still be ahead of the rows before it.
     QStringList outOfTurn(int rows, qint64 slackMs)
     {
         QMutexLocker lock(&mutex);
+        const qint64 now = clock.elapsed();
         QStringList found;
         for (int later = 0; later < rows; ++later) {
             for (int earlier = 0; earlier < later && at.contains(later) && found.size() < 5; ++earlier) {
-                if (!at.contains(earlier) || at.value(earlier) > at.value(later) + slackMs)
+                const qint64 earliest = at.value(later) + slackMs;
+                if (at.contains(earlier) ? at.value(earlier) > earliest : now > earliest)
                     found << QStringLiteral("row %1 at %2 ms before row %3 at %4 ms")
                                  .arg(later)
                                  .arg(at.value(later))

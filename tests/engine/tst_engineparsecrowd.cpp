@@ -148,6 +148,8 @@ private slots:
         qInfo("the good link parsed %lld ms after it came", answeredAt);
         // A few graces, the same wherever the link stands and however many stuck sites stand before it.
         QVERIFY2(answeredAt < 3000, qPrintable(QString::number(answeredAt)));
+        // The requests sent by then have reached their sites.
+        QTest::qWait(1000);
         const QStringList outOfTurn = first->outOfTurn(crowd + 1, 150);
         QVERIFY2(outOfTurn.isEmpty(), qPrintable(outOfTurn.join("; ")));
         for (const auto &site : sites)
