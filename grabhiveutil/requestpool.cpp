@@ -157,9 +157,11 @@ bool RequestPool::isHeldBySite(const Entry &entry, const Load &load) const
 
 int RequestPool::ceilingFor(const Entry &entry, const Load &load) const
 {
-    const bool askedNow
-        = (entry.lane == Lane::Interactive && !entry.retried && !load.stalledAsks.count(entry.ask)) || isHeard(entry);
-    return askedNow ? kNetworkJobs : kNetworkJobs - m_workers;
+    if (entry.lane == Lane::Interactive && !entry.retried && !load.stalledAsks.count(entry.ask))
+        return kNetworkJobs;
+    // With looks, the list's places keep a share for links whose sites answered, which jobs that may hang never take.
+    const int listPlaces = kNetworkJobs - m_workers;
+    return !m_looks || isHeard(entry) ? listPlaces : listPlaces - m_workers;
 }
 
 bool RequestPool::isStartable(const Entry &entry, const Load &load) const
@@ -191,7 +193,7 @@ RequestPool::Entries::iterator RequestPool::nextToStart(const Load &load)
               [](const auto &one, const auto &other) { return one->second.order < other->second.order; });
     auto best = m_entries.end();
     const auto rank = [this, &load](const Entry &entry) {
-        return std::make_tuple(entry.retried, entry.lane, !isHeard(entry), countOf(load.startedByAsk, entry.ask),
+        return std::make_tuple(entry.retried, entry.lane, countOf(load.startedByAsk, entry.ask), !isHeard(entry),
                                entry.order);
     };
     const Clock::time_point now = Clock::now();

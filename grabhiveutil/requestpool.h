@@ -55,9 +55,9 @@ struct RequestReply
 // Links never asked get their first requests in the order they came, and stuck links before them hold them back
 // little: a job that shows nothing for its grace while links wait that cannot start lends a look, as the download line
 // does. A look is a head request of the next waiting link's site, on a thread of its own and with no child process, one
-// per site while the site's work lasts. A link whose site answered its look starts beside the jobs that hang, within
-// the ceiling's places kept for what is asked now, and goes before the links not heard from; a link whose look showed
-// nothing keeps its place in line and its turns.
+// per site while the site's work lasts. A link whose site answered its look starts beside the jobs that hang, in the
+// share of the list's places that links not heard from never take, and goes before them in its ask; a link whose look
+// showed nothing keeps its place in line and its turns. The places kept for what a person asks now stay theirs.
 class RequestPool final
 {
 public:

@@ -1428,14 +1428,14 @@ private slots:
     }
 
     // A list whose links wait behind jobs that hang: the sites of the waiting links get a look each, in the order the
-    // links came, one at a time and once; a link whose site answered starts beside the hung jobs, within the ceiling,
-    // and before the links not heard from; a link whose look showed nothing stays queued in its place, holding no
-    // thread. Links of a site in trouble get no look: they wait for the site's turn.
+    // links came, one at a time and once; a link whose site answered starts beside the hung jobs, in list places they
+    // never take, and before the links not heard from; a link whose look showed nothing stays queued in its place,
+    // holding no thread. Links of a site in trouble get no look: they wait for the site's turn.
     void requestPoolLooksAtTheSitesOfWaitingLinks_data()
     {
         QTest::addColumn<int>("before"); // hung links before the good one
         QTest::addColumn<int>("after");
-        QTest::newRow("behind the ceiling's list places") << RequestPool::kNetworkJobs - 3 << 0;
+        QTest::newRow("behind as many hung links as the list's places") << RequestPool::kNetworkJobs - 3 << 0;
         QTest::newRow("behind 40, 20 more after") << 40 << 20;
     }
 
@@ -1456,8 +1456,9 @@ private slots:
         TestHttpServer::Response silence;
         silence.stall = true;
         std::vector<std::unique_ptr<TestHttpServer>> silent;
-        // The list's first links start at once; the sites of those after them are looked at, noted in turn.
-        const int started = RequestPool::kNetworkJobs - 3;
+        // The list's first links start at once, in the list's places but the share kept for links heard from; the
+        // sites of those after them are looked at, noted in turn.
+        const int started = RequestPool::kNetworkJobs - 2 * 3;
         const auto looked = std::make_shared<FirstRequests>();
         const int threadsBefore = poolThreads();
         const auto submitHung = [&](int row) {
