@@ -7,7 +7,8 @@
 class LookWaves final
 {
 public:
-    static constexpr int kLimit = 16;
+    // One connection each, to a site of its own: a line of 200 stuck sites is looked through in a few waves.
+    static constexpr int kLimit = 32;
 
     // A try showed nothing for its grace while others wait.
     void lend();

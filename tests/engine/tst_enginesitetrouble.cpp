@@ -1,5 +1,6 @@
 #include "asklog.h"
 #include "firstrequests.h"
+#include "lookwaves.h"
 #include "nameddelays.h"
 #include "transferfixture.h"
 
@@ -382,8 +383,8 @@ private slots:
         QVERIFY2(doneAt < stallSeconds * 1000 + 2500, qPrintable(QString::number(doneAt)));
         const QStringList outOfTurn = firstRequests->outOfTurn(crowd + 1, 150);
         QVERIFY2(outOfTurn.isEmpty(), qPrintable(outOfTurn.join("; ")));
-        // The tasks, eight beside them, and sixteen first tries without a slot.
-        QVERIFY2(peak <= tasks + 8 + 16, qPrintable(QString::number(peak)));
+        // The tasks, eight beside them, and the first tries without a slot.
+        QVERIFY2(peak <= tasks + 8 + LookWaves::kLimit, qPrintable(QString::number(peak)));
         for (const auto &site : sites)
             QVERIFY(site->maxConcurrent("/song") <= 1);
     }
@@ -437,9 +438,9 @@ private slots:
         QTest::addColumn<int>("tasks");
         QTest::newRow("one stuck site") << 1 << 1;
         QTest::newRow("9 stuck sites, one past the places beside") << 9 << 1;
-        QTest::newRow("24 stuck sites, the places beside and the first tries without a slot") << 24 << 1;
-        QTest::newRow("25 stuck sites, one past them") << 25 << 1;
-        QTest::newRow("40 stuck sites") << 40 << 1;
+        const int bound = 8 + LookWaves::kLimit;
+        QTest::addRow("%d stuck sites, the places beside and the first tries without a slot", bound) << bound << 1;
+        QTest::addRow("%d stuck sites, one past them", bound + 1) << bound + 1 << 1;
         QTest::newRow("200 stuck sites") << 200 << 3;
     }
 
@@ -522,8 +523,8 @@ private slots:
               stuck, askedAt, doneAt, peak);
         // As behind one stuck row that has shown itself: at once, not when a knock has held a slot for a while.
         QVERIFY2(doneAt < stallSeconds * 1000 / 4, qPrintable(QString::number(doneAt)));
-        // The tasks' requests, eight beside the tasks, and sixteen first tries without a slot.
-        QVERIFY2(peak >= 1 && peak <= tasks + 8 + 16, qPrintable(QString::number(peak)));
+        // The tasks' requests, eight beside the tasks, and the first tries without a slot.
+        QVERIFY2(peak >= 1 && peak <= tasks + 8 + LookWaves::kLimit, qPrintable(QString::number(peak)));
         for (const auto &site : sites)
             QVERIFY(site->maxConcurrent("/song") <= 1);
     }
