@@ -78,7 +78,8 @@ Engine::Engine()
     , m_postProcessor(m_converter, conversionWorkers())
     , m_tasks(m_reporter, m_network, m_mediaHeaders, m_postProcessor, m_siteTurns)
     , m_pictures(m_reporter, m_network, m_siteTurns)
-    , m_requests(m_reporter, kParallelRequests, kRequestBound, RequestPool::kStallMark, RequestPool::kAskGap, &m_siteTurns)
+    , m_requests(m_reporter, kParallelRequests, kRequestBound, RequestPool::kStallMark, RequestPool::kAskGap,
+                 &m_siteTurns, &m_network)
     , m_parser(m_ids, m_reporter, m_requests, m_network, m_mediaHeaders)
     , m_media(m_ids, m_reporter)
 {

@@ -1,11 +1,13 @@
 #include "requestpool.h"
 
 #include "delaynote.h"
+#include "firstlooks.h"
 #include "networkwait.h"
 #include "proxyfault.h"
 #include "reporter.h"
 #include "retrypolicy.h"
 #include "siteturns.h"
+#include "stallbound.h"
 #include "textutil.h"
 
 #include <pthread.h>
@@ -34,14 +36,19 @@ template<typename Key> int countOf(const std::unordered_map<Key, int> &counts, c
 } // namespace
 
 RequestPool::RequestPool(Reporter &reporter, int workers, std::chrono::milliseconds bound,
-                         std::chrono::milliseconds stallMark, std::chrono::milliseconds askGap, SiteTurns *turns)
+                         std::chrono::milliseconds stallMark, std::chrono::milliseconds askGap, SiteTurns *turns,
+                         NetworkSettings *network)
     : m_reporter(reporter)
     , m_turns(turns)
     , m_workers(workers < 1 ? 1 : workers)
     , m_bound(bound)
     , m_stallMark(stallMark)
     , m_askGap(askGap)
+    , m_grace(StallBound::grace())
     , m_failureWindow(NetworkWait::window() + kLastTryLag)
+    , m_looks(network ? std::make_unique<FirstLooks>(
+                  *network, [this](const std::string &link, bool answered) { onLooked(link, answered); })
+                      : nullptr)
     , m_watchdog([this] { watch(); })
 {
 }
@@ -150,8 +157,11 @@ bool RequestPool::isHeldBySite(const Entry &entry, const Load &load) const
 
 int RequestPool::ceilingFor(const Entry &entry, const Load &load) const
 {
-    const bool askedNow = entry.lane == Lane::Interactive && !entry.retried && !load.stalledAsks.count(entry.ask);
-    return askedNow ? kNetworkJobs : kNetworkJobs - m_workers;
+    if (entry.lane == Lane::Interactive && !entry.retried && !load.stalledAsks.count(entry.ask))
+        return kNetworkJobs;
+    // With looks, the list's places keep a share for links whose sites answered, which jobs that may hang never take.
+    const int listPlaces = kNetworkJobs - m_workers;
+    return !m_looks || isHeard(entry) ? listPlaces : listPlaces - m_workers;
 }
 
 bool RequestPool::isStartable(const Entry &entry, const Load &load) const
@@ -166,7 +176,9 @@ bool RequestPool::isStartable(const Entry &entry, const Load &load) const
         return true;
     if (isHeldBySite(entry, load))
         return false;
-    return load.held < m_workers || (load.held == m_workers && !entry.retried && !load.movingAsks.count(entry.ask));
+    // A link whose site answered its look does not wait for the shares of jobs that may hang.
+    return isHeard(entry) || load.held < m_workers
+        || (load.held == m_workers && !entry.retried && !load.movingAsks.count(entry.ask));
 }
 
 RequestPool::Entries::iterator RequestPool::nextToStart(const Load &load)
@@ -180,8 +192,9 @@ RequestPool::Entries::iterator RequestPool::nextToStart(const Load &load)
     std::sort(startable.begin(), startable.end(),
               [](const auto &one, const auto &other) { return one->second.order < other->second.order; });
     auto best = m_entries.end();
-    const auto rank = [&load](const Entry &entry) {
-        return std::make_tuple(entry.retried, entry.lane, countOf(load.startedByAsk, entry.ask), entry.order);
+    const auto rank = [this, &load](const Entry &entry) {
+        return std::make_tuple(entry.retried, entry.lane, countOf(load.startedByAsk, entry.ask), !isHeard(entry),
+                               entry.order);
     };
     const Clock::time_point now = Clock::now();
     for (const auto &it : startable) {
@@ -229,6 +242,74 @@ void RequestPool::settleTurn(int id, const Entry &entry, bool passingFailure, in
     m_turns->leave(id);
 }
 
+bool RequestPool::isHeard(const Entry &entry) const
+{
+    const auto found = m_siteLooks.find(entry.site);
+    return !entry.retried && found != m_siteLooks.end() && found->second == Look::Answered;
+}
+
+// The fresh links in the order they came that wait for places others hold, whose sites nothing asks yet and are in no
+// trouble (a site in trouble is asked in its turn).
+std::vector<const RequestPool::Entry *> RequestPool::lookable(const Load &load) const
+{
+    std::vector<const Entry *> found;
+    for (const auto &[id, entry] : m_entries) {
+        if (entry.started || entry.site.empty() || entry.retried || m_siteLooks.count(entry.site)
+            || countOf(load.runningBySite, entry.site) > 0 || isStartable(entry, load)
+            || (m_turns && m_turns->isTroubled(entry.link)))
+            continue;
+        found.push_back(&entry);
+    }
+    std::sort(found.begin(), found.end(),
+              [](const Entry *one, const Entry *other) { return one->order < other->order; });
+    return found;
+}
+
+void RequestPool::sendLooks(const Load &load, Clock::time_point now)
+{
+    if (!m_looks)
+        return;
+    const std::vector<const Entry *> waiting = lookable(load);
+    if (waiting.empty()) {
+        m_lookWaves.end();
+        return;
+    }
+    for (auto &[id, entry] : m_entries) {
+        if (entry.started && !entry.site.empty() && !entry.lent && now - entry.startedAt >= m_grace) {
+            entry.lent = true;
+            m_lookWaves.lend();
+        }
+    }
+    // One look per site: links of one site come one after another in a list.
+    std::unordered_set<std::string> sites;
+    for (const Entry *entry : waiting) {
+        if (m_looking >= m_lookWaves.allowed())
+            break;
+        if (!sites.insert(entry->site).second)
+            continue;
+        m_siteLooks[entry->site] = Look::Asked;
+        ++m_looking;
+        m_looks->look(entry->link, m_grace);
+    }
+}
+
+// A look that showed nothing lends one more while links wait, so the looks double while every site stays silent.
+void RequestPool::onLooked(const std::string &link, bool answered)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    --m_looking;
+    if (m_stopped)
+        return;
+    const std::string site = siteOf(link);
+    const auto found = m_siteLooks.find(site);
+    if (found != m_siteLooks.end() && found->second == Look::Asked)
+        found->second = answered ? Look::Answered : Look::Silent;
+    if (!answered)
+        m_lookWaves.lend();
+    siteSettled(site, false);
+    dispatch(Clock::now());
+}
+
 void RequestPool::dispatch(Clock::time_point now)
 {
     if (m_stopped)
@@ -237,6 +318,7 @@ void RequestPool::dispatch(Clock::time_point now)
     const Load load = loadAt(now);
     rememberStalledAsks(load);
     tellWaitsOnSilentSites(load);
+    sendLooks(load, now);
     if (nextToStart(load) == m_entries.end())
         return;
     // A free thread (waiting, or just made and not yet waiting) takes the work; the thread that takes it dispatches
@@ -285,8 +367,12 @@ void RequestPool::siteSettled(const std::string &site, bool answered)
         tellWaitsOver(site);
     const bool busy = std::any_of(m_entries.begin(), m_entries.end(),
                                   [&site](const auto &pair) { return pair.second.site == site; });
-    if (!busy)
+    if (!busy) {
         m_heardSites.erase(site);
+        const auto look = m_siteLooks.find(site);
+        if (look != m_siteLooks.end() && look->second != Look::Asked)
+            m_siteLooks.erase(look);
+    }
     if (m_silentSites.count(site) && (answered || !busy))
         m_silentSites.erase(site);
 }
@@ -432,9 +518,12 @@ void RequestPool::answer(int id, RequestReply reply, bool passingFailure, bool t
     m_entries.erase(it);
     if (silent && !site.empty())
         m_silentSites.insert(site);
-    if (passingFailure)
+    if (passingFailure) {
         m_heardSites.erase(site);
-    else if (!site.empty())
+        const auto look = m_siteLooks.find(site);
+        if (look != m_siteLooks.end() && look->second == Look::Answered)
+            look->second = Look::Silent;
+    } else if (!site.empty())
         m_heardSites.insert(site);
     siteSettled(site, !passingFailure);
     postFinal(id, generation, std::move(deliver), std::move(reply));
@@ -558,6 +647,10 @@ void RequestPool::watch()
                 expired.push_back(id);
             else if (entry.deadline < next)
                 next = entry.deadline;
+            // A job that passes its grace while links wait lends them a look.
+            const Clock::time_point graceEnds = entry.startedAt + m_grace;
+            if (m_looks && !entry.lent && !entry.site.empty() && graceEnds > now && graceEnds < next)
+                next = graceEnds;
             // When a job passes the stall mark, its share goes to the queue.
             if (holdsShare(entry, now) && entry.startedAt + m_stallMark < next)
                 next = entry.startedAt + m_stallMark;
@@ -604,6 +697,9 @@ void RequestPool::shutdown(std::chrono::milliseconds bound)
     }
     if (m_watchdog.joinable())
         m_watchdog.join();
+    // The look thread may wait for the lock to tell an answer.
+    if (m_looks)
+        m_looks->shutdown();
     std::unique_lock<std::mutex> lock(m_mutex);
     const bool allEnded = m_exited.wait_for(lock, bound, [this] { return m_alive == 0; });
     threads.swap(m_threads);

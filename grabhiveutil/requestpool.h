@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canceltoken.h"
+#include "lookwaves.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -15,6 +16,8 @@
 #include <vector>
 
 class Callbacks;
+class FirstLooks;
+class NetworkSettings;
 class Reporter;
 class SiteTurns;
 
@@ -48,6 +51,13 @@ struct RequestReply
 // A site in trouble (it asked to slow down, or did not answer a parse or a transfer) gets one download row's parse
 // knocking at a time, in the turns the transfers of the engine take at it too: its other rows' parses wait in the
 // queue without a request, holding no thread, and say that they wait on their site.
+//
+// Links never asked get their first requests in the order they came, and stuck links before them hold them back
+// little: a job that shows nothing for its grace while links wait that cannot start lends a look, as the download line
+// does. A look is a head request of the next waiting link's site, on a thread of its own and with no child process, one
+// per site while the site's work lasts. A link whose site answered its look starts beside the jobs that hang, in the
+// share of the list's places that links not heard from never take, and goes before them in its ask; a link whose look
+// showed nothing keeps its place in line and its turns. The places kept for what a person asks now stay theirs.
 class RequestPool final
 {
 public:
@@ -68,10 +78,11 @@ public:
     // Network jobs at once, however many sites hang: each may hold a yt-dlp worker of about 50 MB.
     static constexpr int kNetworkJobs = 11;
 
-    // `turns`: the sites in trouble, shared with the transfers; none, and no site waits for its turn.
+    // `turns`: the sites in trouble, shared with the transfers; none, and no site waits for its turn. `network`: the
+    // proxy of the looks; none, and no link gets a look.
     RequestPool(Reporter &reporter, int workers, std::chrono::milliseconds bound,
                 std::chrono::milliseconds stallMark = kStallMark, std::chrono::milliseconds askGap = kAskGap,
-                SiteTurns *turns = nullptr);
+                SiteTurns *turns = nullptr, NetworkSettings *network = nullptr);
     ~RequestPool();
 
     RequestPool(const RequestPool &) = delete;
@@ -125,6 +136,7 @@ private:
         // Its request timed out before its site last answered, which no longer tells that the site is silent.
         bool timeoutSeen = false;
         bool started = false;
+        bool lent = false; // it showed nothing for its grace while others waited
         Clock::time_point startedAt;
         Clock::time_point deadline = Clock::time_point::max();
     };
@@ -157,8 +169,15 @@ private:
     bool waitsForTurn(int id, Entry &entry, Clock::time_point now);
     // The site heard the entry's request: what it answered sets its site's turns.
     void settleTurn(int id, const Entry &entry, bool passingFailure, int code, std::chrono::seconds serverDelay);
+    // Its site answered a look, and has not turned a job away since.
+    bool isHeard(const Entry &entry) const;
     // The queued entry to start next, or end().
     Entries::iterator nextToStart(const Load &load);
+    // Jobs that showed nothing for their grace while links wait lend looks, which go to the sites of the first links
+    // in line that cannot start and whose sites nothing asks yet. Under the lock.
+    void sendLooks(const Load &load, Clock::time_point now);
+    std::vector<const Entry *> lookable(const Load &load) const;
+    void onLooked(const std::string &link, bool answered);
     // Hands startable work to a free thread, or to a new one when every thread is busy, and tells the jobs that wait
     // on a silent site. Under the lock.
     void dispatch(Clock::time_point now);
@@ -201,6 +220,7 @@ private:
     const std::chrono::milliseconds m_bound;
     const std::chrono::milliseconds m_stallMark;
     const std::chrono::milliseconds m_askGap;
+    const std::chrono::milliseconds m_grace;
     // As long as the program waits out a link's passing failure, and its last try's way here.
     const std::chrono::milliseconds m_failureWindow;
     std::mutex m_mutex;
@@ -224,6 +244,12 @@ private:
     std::unordered_set<std::string> m_heardSites;
     // Asks some of whose work has stalled, while any of their work is left: their later jobs are no fresh asks.
     std::unordered_set<uint64_t> m_stalledAsks;
+    // Sites looked at, while any of their work is left: whether they answered, or the look is under way.
+    enum class Look { Asked, Answered, Silent };
+    std::unordered_map<std::string, Look> m_siteLooks;
+    LookWaves m_lookWaves;
+    int m_looking = 0;
+    std::unique_ptr<FirstLooks> m_looks;
     uint64_t m_nextOrder = 0;
     uint64_t m_asks = 0;
     Clock::time_point m_lastSubmit;

@@ -16,9 +16,6 @@ constexpr int kPlainLimit = 8;
 // Media tasks that may knock at their sites in trouble beside the slots at once: connections to sites that may never
 // answer, one per site, whatever the number of such sites.
 constexpr int kBesideLimit = 8;
-// Untried rows that may send their first requests without a slot at once, while the tries before them show nothing:
-// connections to sites that may never answer, one per site, however long the line.
-constexpr int kLookLimit = 16;
 
 std::string siteOf(const Task &task)
 {
@@ -259,7 +256,7 @@ void TaskScheduler::fillSlots()
             m_waiting.erase(m_waiting.begin() + static_cast<std::ptrdiff_t>(i));
         }
         if (!hasQueuedMedia())
-            m_lookBudget = 0;
+            m_looks.end();
         std::vector<Task *> looks;
         chooseLooks(ready, &looks);
         for (Task *task : ready)
@@ -302,8 +299,7 @@ void TaskScheduler::chooseLooks(const std::vector<Task *> &ready, std::vector<Ta
     std::vector<std::string> trying = sitesWhere([](const Task &each) { return each.isOnFirstTry(); });
     for (const Task *task : ready)
         trying.push_back(siteOf(*task));
-    const int allowed = std::min(m_lookBudget, kLookLimit);
-    for (std::size_t i = 0; i < m_waiting.size() && looking < allowed;) {
+    for (std::size_t i = 0; i < m_waiting.size() && looking < m_looks.allowed();) {
         Task *task = find(m_waiting[i]);
         if (!isQueuedMedia(task)) {
             ++i;
@@ -406,7 +402,7 @@ StepAside TaskScheduler::stepAsideOf(const Task &task)
     if (task.looks() ? !hasQueuedMedia() : !othersWait(task))
         return StepAside::Stay;
     if (task.isOnFirstTry())
-        m_lookBudget = std::min(m_lookBudget + 1, kLookLimit);
+        m_looks.lend();
     return hasRoomBeside(task) ? StepAside::Beside : StepAside::Stop;
 }
 
@@ -414,7 +410,7 @@ StepAside TaskScheduler::stepAsideOf(const Task &task)
 // slot, or goes first in line for the next one.
 bool TaskScheduler::onProved(const Task &task)
 {
-    m_lookBudget = 0;
+    m_looks.end();
     if (!task.looks() || slotsHeld(task.isMedia()) < limitOf(task))
         return true;
     m_waiting.push_front(task.id());

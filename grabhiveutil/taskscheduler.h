@@ -1,6 +1,7 @@
 #pragma once
 
 #include "downloadrequest.h"
+#include "lookwaves.h"
 #include "siteturns.h"
 #include "task.h"
 #include "transferloop.h"
@@ -108,7 +109,7 @@ private:
     std::unordered_map<int, std::unique_ptr<Task>> m_tasks;
     std::deque<int> m_waiting; // queued tasks, and active ones that gave their slots up and are due again, in turn
     std::deque<int> m_besideLine; // knocks due at their sites in trouble, waiting for a place beside the slots
-    int m_lookBudget = 0; // looks lent by first tries that showed nothing, since one last moved
+    LookWaves m_looks; // lent by first tries that showed nothing, since one last moved
     bool m_filling = false;
     bool m_refill = false;
     bool m_shuttingDown = false;

@@ -4,6 +4,7 @@
 #include "downloadrequest.h"
 #include "engine.h"
 #include "engineevents.h"
+#include "firstrequests.h"
 #include "heldbytes.h"
 #include "loopbackrelay.h"
 #include "mediaformats.h"
@@ -1458,6 +1459,82 @@ private slots:
         QTRY_VERIFY(firstAllGone() && runningNow().size() == places);
         QCOMPARE(peak, places);
         QVERIFY(poolThreads() - threadsBefore <= places + 1);
+        pool.shutdown(std::chrono::milliseconds(1000));
+    }
+
+    // A list whose links wait behind jobs that hang: the sites of the waiting links get a look each, in the order the
+    // links came, one at a time and once; a link whose site answered starts beside the hung jobs, in list places they
+    // never take, and before the links not heard from; a link whose look showed nothing stays queued in its place,
+    // holding no thread. Links of a site in trouble get no look: they wait for the site's turn.
+    void requestPoolLooksAtTheSitesOfWaitingLinks_data()
+    {
+        QTest::addColumn<int>("before"); // hung links before the good one
+        QTest::addColumn<int>("after");
+        QTest::newRow("behind as many hung links as the list's places") << RequestPool::kNetworkJobs - 3 << 0;
+        QTest::newRow("behind 40, 20 more after") << 40 << 20;
+    }
+
+    void requestPoolLooksAtTheSitesOfWaitingLinks()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        qputenv("GRABHIVE_TEST_STALL_SECONDS", "5"); // a grace of a quarter second
+        const auto restore = qScopeGuard([] { qunsetenv("GRABHIVE_TEST_STALL_SECONDS"); });
+        Callbacks callbacks;
+        Reporter reporter(callbacks);
+        PoolAnswers answers;
+        std::atomic<int> hanging { 0 };
+        NetworkSettings network;
+        SiteTurns turns;
+        RequestPool pool(reporter, 3, std::chrono::minutes(2), std::chrono::milliseconds(50), RequestPool::kAskGap,
+                         &turns, &network);
+        TestHttpServer::Response silence;
+        silence.stall = true;
+        std::vector<std::unique_ptr<TestHttpServer>> silent;
+        // The list's first links start at once, in the list's places but the share kept for links heard from; the
+        // sites of those after them are looked at, noted in turn.
+        const int started = RequestPool::kNetworkJobs - 2 * 3;
+        const auto looked = std::make_shared<FirstRequests>();
+        const int threadsBefore = poolThreads();
+        const auto submitHung = [&](int row) {
+            silent.push_back(std::make_unique<TestHttpServer>());
+            silent.back()->route("/song.mp3", notingFirst(looked, row - started - (row > before), silence));
+            pool.submit(row, RequestPool::Lane::Batch, (silent.back()->baseUrl() + "/song.mp3").toStdString(),
+                        hangsUntilCancelled(hanging), answers.deliver(), RequestReply { 28, std::string() });
+        };
+        // A site in trouble, asked no sooner than its turn.
+        TestHttpServer troubled;
+        troubled.route("/song.mp3", silence);
+        const std::string troubledLink = (troubled.baseUrl() + "/song.mp3").toStdString();
+        turns.troubled(-1, troubledLink, 28, SiteTurns::Clock::now(), SiteTurns::Clock::now() + std::chrono::hours(1));
+        pool.submit(1000, RequestPool::Lane::Batch, troubledLink, hangsUntilCancelled(hanging), answers.deliver(),
+                    RequestReply { 28, std::string() }, [](const Callbacks &, int, bool) {});
+        for (int row = 0; row < before; ++row)
+            submitHung(row);
+        TestHttpServer good;
+        good.route("/good.mp3", TestHttpServer::Response::text("", 200));
+        QElapsedTimer clock;
+        clock.start();
+        pool.submit(before, RequestPool::Lane::Batch, (good.baseUrl() + "/good.mp3").toStdString(),
+                    [](const CancelToken &) { return RequestReply { 200, "good" }; }, answers.deliver(),
+                    RequestReply { 28, std::string() });
+        for (int row = before + 1; row <= before + after; ++row)
+            submitHung(row);
+        QTRY_VERIFY_WITH_TIMEOUT(answers.count(before) == 1, 3000);
+        qInfo() << "the good link answered after" << clock.elapsed() << "ms beside" << hanging.load() << "hung jobs";
+        QCOMPARE(answers.text(before), std::string("good"));
+        // Every waiting link's site is looked at, in turn, once; the hung jobs keep to the list's places.
+        const int waiting = before + after - started;
+        QTRY_COMPARE_WITH_TIMEOUT(looked->count(), waiting, 5000);
+        QTest::qWait(500);
+        QCOMPARE(hanging.load(), started);
+        QVERIFY2(poolThreads() - threadsBefore <= RequestPool::kNetworkJobs, qPrintable(QString::number(poolThreads())));
+        const QStringList outOfTurn = looked->outOfTurn(waiting, 150);
+        QVERIFY2(outOfTurn.isEmpty(), qPrintable(outOfTurn.join("; ")));
+        for (const auto &site : silent)
+            QVERIFY(site->hitCount("/song.mp3") <= 1);
+        QCOMPARE(troubled.hitCount("/song.mp3"), 0);
+        QCOMPARE(good.hitCount("/good.mp3"), 1);
         pool.shutdown(std::chrono::milliseconds(1000));
     }
 

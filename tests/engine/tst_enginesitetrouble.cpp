@@ -1,57 +1,10 @@
 #include "asklog.h"
+#include "firstrequests.h"
+#include "lookwaves.h"
 #include "nameddelays.h"
 #include "transferfixture.h"
 
 #include <QMutex>
-
-namespace {
-
-// When each row's site was first asked, on one clock: the sites note it from their own threads.
-struct FirstRequests
-{
-    QMutex mutex;
-    QElapsedTimer clock;
-    QHash<int, qint64> at;
-
-    FirstRequests() { clock.start(); }
-
-    void note(int row)
-    {
-        QMutexLocker lock(&mutex);
-        if (!at.contains(row))
-            at.insert(row, clock.elapsed());
-    }
-
-    // Rows asked out of turn: one asked while a row before it was not yet, or well before that row. Requests sent
-    // together reach their sites' threads within `slackMs` in either order.
-    QStringList outOfTurn(int rows, qint64 slackMs)
-    {
-        QMutexLocker lock(&mutex);
-        QStringList found;
-        for (int later = 0; later < rows; ++later) {
-            for (int earlier = 0; earlier < later && at.contains(later) && found.size() < 5; ++earlier) {
-                if (!at.contains(earlier) || at.value(earlier) > at.value(later) + slackMs)
-                    found << QStringLiteral("row %1 at %2 ms before row %3 at %4 ms")
-                                 .arg(later)
-                                 .arg(at.value(later))
-                                 .arg(earlier)
-                                 .arg(at.value(earlier, -1));
-            }
-        }
-        return found;
-    }
-};
-
-TestHttpServer::Handler notingFirst(const std::shared_ptr<FirstRequests> &log, int row,
-                                    const TestHttpServer::Response &response)
-{
-    return [log, row, response](const TestHttpServer::Request &) {
-        log->note(row);
-        return response;
-    };
-}
-
-} // namespace
 
 class TestEngineSiteTrouble : public TransferFixture
 {
@@ -430,8 +383,8 @@ private slots:
         QVERIFY2(doneAt < stallSeconds * 1000 + 2500, qPrintable(QString::number(doneAt)));
         const QStringList outOfTurn = firstRequests->outOfTurn(crowd + 1, 150);
         QVERIFY2(outOfTurn.isEmpty(), qPrintable(outOfTurn.join("; ")));
-        // The tasks, eight beside them, and sixteen first tries without a slot.
-        QVERIFY2(peak <= tasks + 8 + 16, qPrintable(QString::number(peak)));
+        // The tasks, eight beside them, and the first tries without a slot.
+        QVERIFY2(peak <= tasks + 8 + LookWaves::kLimit, qPrintable(QString::number(peak)));
         for (const auto &site : sites)
             QVERIFY(site->maxConcurrent("/song") <= 1);
     }
@@ -485,9 +438,9 @@ private slots:
         QTest::addColumn<int>("tasks");
         QTest::newRow("one stuck site") << 1 << 1;
         QTest::newRow("9 stuck sites, one past the places beside") << 9 << 1;
-        QTest::newRow("24 stuck sites, the places beside and the first tries without a slot") << 24 << 1;
-        QTest::newRow("25 stuck sites, one past them") << 25 << 1;
-        QTest::newRow("40 stuck sites") << 40 << 1;
+        const int bound = 8 + LookWaves::kLimit;
+        QTest::addRow("%d stuck sites, the places beside and the first tries without a slot", bound) << bound << 1;
+        QTest::addRow("%d stuck sites, one past them", bound + 1) << bound + 1 << 1;
         QTest::newRow("200 stuck sites") << 200 << 3;
     }
 
@@ -570,8 +523,8 @@ private slots:
               stuck, askedAt, doneAt, peak);
         // As behind one stuck row that has shown itself: at once, not when a knock has held a slot for a while.
         QVERIFY2(doneAt < stallSeconds * 1000 / 4, qPrintable(QString::number(doneAt)));
-        // The tasks' requests, eight beside the tasks, and sixteen first tries without a slot.
-        QVERIFY2(peak >= 1 && peak <= tasks + 8 + 16, qPrintable(QString::number(peak)));
+        // The tasks' requests, eight beside the tasks, and the first tries without a slot.
+        QVERIFY2(peak >= 1 && peak <= tasks + 8 + LookWaves::kLimit, qPrintable(QString::number(peak)));
         for (const auto &site : sites)
             QVERIFY(site->maxConcurrent("/song") <= 1);
     }
