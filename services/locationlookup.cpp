@@ -47,7 +47,8 @@ CountryCity lookupCountryCity(const QDateTime &now)
         return found;
     }
     const QUrl url(ipInformationOrigin() + QStringLiteral("/json"));
-    if (AskTurns::instance()->waitMs(url) > 0)
+    // Once per start, on a pool thread the quit waits for: no longer than the answer itself would take.
+    if (!AskTurns::instance()->awaitTurn(url, kDeadlineMs))
         return found;
     QNetworkAccessManager network;
     QNetworkRequest request(url);

@@ -482,14 +482,19 @@ void User::importLogFiles()
     Config *config = Config::instance();
     if (config->hardware() == 1)
         return;
-    // Marked before sending: a report that fails is not tried again.
-    config->setHardware(1);
-    const MachineDescription machine = cpuGpuNames();
     const QUrl url(configurationServerOrigin() + QStringLiteral("/dl/uploadLog"));
     if (!url.isValid() || !isValidUrl(url.toString())) {
+        config->setHardware(1);
         qDebug() << "importLogFiles: invalid URL" << url.toString();
         return;
     }
+    // Sent once per installation, so it waits for the server's turn; one that does not come keeps it for the next
+    // start. No longer than the report itself may take: the quit waits for this pool thread.
+    if (!AskTurns::instance()->awaitTurn(url, kReportDeadlineMs))
+        return;
+    // Marked before sending: a report that fails is not tried again.
+    config->setHardware(1);
+    const MachineDescription machine = cpuGpuNames();
     const QJsonObject report { { QStringLiteral("application"), AppInfo::instance()->version() },
                                { QStringLiteral("cpu"), machine.cpu },
                                { QStringLiteral("created_at"),
@@ -505,8 +510,6 @@ void User::importLogFiles()
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setTransferTimeout(kReportTimeoutMs);
     // Made and released on this thread; the answer is not examined.
-    if (AskTurns::instance()->waitMs(url) > 0)
-        return;
     QNetworkAccessManager manager;
     QNetworkReply *reply = manager.post(request, payload);
     ServiceReplyGuard::waitFor(reply, kReportDeadlineMs);
