@@ -47,8 +47,8 @@ CountryCity lookupCountryCity(const QDateTime &now)
         return found;
     }
     const QUrl url(ipInformationOrigin() + QStringLiteral("/json"));
-    // Once per start, on a pool thread the quit waits for: no longer than the answer itself would take.
-    if (!AskTurns::instance()->awaitTurn(url, kDeadlineMs))
+    // Not now: the stored place stands, and the lookup, still due, goes at the next start.
+    if (AskTurns::instance()->waitMs(url) > 0)
         return found;
     QNetworkAccessManager network;
     QNetworkRequest request(url);

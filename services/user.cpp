@@ -488,9 +488,8 @@ void User::importLogFiles()
         qDebug() << "importLogFiles: invalid URL" << url.toString();
         return;
     }
-    // Sent once per installation, so it waits for the server's turn; one that does not come keeps it for the next
-    // start. No longer than the report itself may take: the quit waits for this pool thread.
-    if (!AskTurns::instance()->awaitTurn(url, kReportDeadlineMs))
+    // A server whose turn has not come is not asked; the report, not yet sent, goes at a later start.
+    if (AskTurns::instance()->waitMs(url) > 0)
         return;
     // Marked before sending: a report that fails is not tried again.
     config->setHardware(1);

@@ -18,8 +18,6 @@
 #include <QThreadPool>
 #include <QtTest>
 
-#include <memory>
-
 namespace {
 
 const char kTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
@@ -105,20 +103,18 @@ private slots:
         qputenv("TUNEBROOK_CONFIG_ORIGIN", m_server.url().toString(QUrl::StripTrailingSlash).toUtf8());
     }
 
-    // The report goes once per installation: a server whose turn has not come is waited for, not skipped.
-    void reportWaitsForTheServersTurn()
+    // The report goes once per installation: one held back for its server's turn is kept for a later start.
+    void reportHeldForItsTurnIsKept()
     {
         Config *config = Config::instance();
         config->setHardware(0);
         m_server.clearLog();
         AskTurns::instance()->troubled(m_server.url(), 60);
-        std::unique_ptr<QThread> thread(QThread::create([] { User::instance()->importLogFiles(); }));
-        thread->start();
-        QTest::qWait(300);
+        User::instance()->importLogFiles();
         QVERIFY(m_server.requests("/dl/uploadLog").isEmpty());
         QCOMPARE(config->hardware(), 0);
         AskTurns::instance()->served(m_server.url());
-        QVERIFY(QTest::qWaitFor([&thread] { return thread->isFinished(); }, kPatienceMs));
+        User::instance()->importLogFiles();
         QCOMPARE(m_server.requests("/dl/uploadLog").size(), 1);
         QCOMPARE(config->hardware(), 1);
     }
