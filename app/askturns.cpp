@@ -3,9 +3,11 @@
 #include "platform/busystatus.h"
 #include "platform/retryafter.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QNetworkReply>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -61,6 +63,22 @@ qint64 AskTurns::waitMs(const QUrl &url) const
     QMutexLocker lock(&m_mutex);
     const auto found = m_origins.constFind(originOf(url));
     return found == m_origins.constEnd() ? 0 : std::max<qint64>(0, found->notBefore - now());
+}
+
+bool AskTurns::awaitTurn(const QUrl &url, qint64 limitMs) const
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        const qint64 wait = waitMs(url);
+        if (wait <= 0)
+            return true;
+        const qint64 left = limitMs < 0 ? kLookAgainMs : limitMs - waited.elapsed();
+        if (left <= 0)
+            return false;
+        Q_ASSERT(!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread());
+        QThread::msleep(static_cast<unsigned long>(std::min({ wait, left, kLookAgainMs })));
+    }
 }
 
 void AskTurns::troubled(const QUrl &url, qint64 namedSeconds)

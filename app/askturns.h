@@ -37,6 +37,9 @@ public:
 
     // How long before `url`'s origin may be asked; 0 for now.
     qint64 waitMs(const QUrl &url) const;
+    // Off the GUI thread only: sleeps until `url`'s origin may be asked, for a one-shot ask that must not be dropped.
+    // No longer than `limitMs` (-1: no limit); whether the turn came.
+    bool awaitTurn(const QUrl &url, qint64 limitMs = -1) const;
     // The origin turned an ask away (`named`: the delay it named in seconds, -1 for none).
     void troubled(const QUrl &url, qint64 namedSeconds = -1);
     void served(const QUrl &url);

@@ -47,6 +47,7 @@ CountryCity lookupCountryCity(const QDateTime &now)
         return found;
     }
     const QUrl url(ipInformationOrigin() + QStringLiteral("/json"));
+    // Not now: the stored place stands, and the lookup, still due, goes at the next start.
     if (AskTurns::instance()->waitMs(url) > 0)
         return found;
     QNetworkAccessManager network;

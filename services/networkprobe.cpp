@@ -87,8 +87,8 @@ void NetworkProbe::onProbeReplyFinished()
 bool probeNetworkEnvironment()
 {
     const QUrl url(networkProbeUrl());
-    if (AskTurns::instance()->waitMs(url) > 0)
-        return false;
+    // Asked once per run: the proxy and certificate checks hang on its answer, so it waits for its turn.
+    AskTurns::instance()->awaitTurn(url);
     QNetworkAccessManager manager;
     QNetworkRequest request { url };
     request.setTransferTimeout(kProbeTimeoutMs);

@@ -482,14 +482,18 @@ void User::importLogFiles()
     Config *config = Config::instance();
     if (config->hardware() == 1)
         return;
-    // Marked before sending: a report that fails is not tried again.
-    config->setHardware(1);
-    const MachineDescription machine = cpuGpuNames();
     const QUrl url(configurationServerOrigin() + QStringLiteral("/dl/uploadLog"));
     if (!url.isValid() || !isValidUrl(url.toString())) {
+        config->setHardware(1);
         qDebug() << "importLogFiles: invalid URL" << url.toString();
         return;
     }
+    // A server whose turn has not come is not asked; the report, not yet sent, goes at a later start.
+    if (AskTurns::instance()->waitMs(url) > 0)
+        return;
+    // Marked before sending: a report that fails is not tried again.
+    config->setHardware(1);
+    const MachineDescription machine = cpuGpuNames();
     const QJsonObject report { { QStringLiteral("application"), AppInfo::instance()->version() },
                                { QStringLiteral("cpu"), machine.cpu },
                                { QStringLiteral("created_at"),
@@ -505,8 +509,6 @@ void User::importLogFiles()
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setTransferTimeout(kReportTimeoutMs);
     // Made and released on this thread; the answer is not examined.
-    if (AskTurns::instance()->waitMs(url) > 0)
-        return;
     QNetworkAccessManager manager;
     QNetworkReply *reply = manager.post(request, payload);
     ServiceReplyGuard::waitFor(reply, kReportDeadlineMs);

@@ -1,6 +1,7 @@
 // The start-up location lookup against a loopback IP-information service, and the one-time system report to a
 // loopback configuration server, with the real settings on a temporary home.
 
+#include "app/askturns.h"
 #include "data/config.h"
 #include "engine/grabhiveutil.h"
 #include "patience.h"
@@ -100,6 +101,22 @@ private slots:
         User::instance()->importLogFiles();
         QCOMPARE(config->hardware(), 1);
         qputenv("TUNEBROOK_CONFIG_ORIGIN", m_server.url().toString(QUrl::StripTrailingSlash).toUtf8());
+    }
+
+    // The report goes once per installation: one held back for its server's turn is kept for a later start.
+    void reportHeldForItsTurnIsKept()
+    {
+        Config *config = Config::instance();
+        config->setHardware(0);
+        m_server.clearLog();
+        AskTurns::instance()->troubled(m_server.url(), 60);
+        User::instance()->importLogFiles();
+        QVERIFY(m_server.requests("/dl/uploadLog").isEmpty());
+        QCOMPARE(config->hardware(), 0);
+        AskTurns::instance()->served(m_server.url());
+        User::instance()->importLogFiles();
+        QCOMPARE(m_server.requests("/dl/uploadLog").size(), 1);
+        QCOMPARE(config->hardware(), 1);
     }
 
     // An answer dripped a byte at a time ends at the overall deadline; one of 100 MB is refused with little memory.

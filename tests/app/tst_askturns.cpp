@@ -14,6 +14,9 @@
 #include <QNetworkReply>
 #include <QtTest>
 
+#include <atomic>
+#include <memory>
+
 namespace {
 
 QByteArray httpDate(qint64 secondsFromNow)
@@ -242,6 +245,49 @@ private slots:
         QCOMPARE(asked, 2);
         turns->setClock(nullptr);
         turns->served(kSite);
+    }
+
+    void awaitTurn_data()
+    {
+        QTest::addColumn<bool>("troubled");
+        QTest::addColumn<qint64>("limitMs");
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<bool>("turnCame");
+        QTest::newRow("free origin, no limit") << false << qint64(-1) << QString() << true;
+        QTest::newRow("free origin, no time at all") << false << qint64(0) << QString() << true;
+        QTest::newRow("no time at all") << true << qint64(0) << QString() << false;
+        QTest::newRow("limit before the turn") << true << qint64(300) << QString() << false;
+        QTest::newRow("turn within the limit") << true << qint64(20000) << QStringLiteral("turn") << true;
+        QTest::newRow("no limit: the turn comes") << true << qint64(-1) << QStringLiteral("turn") << true;
+        QTest::newRow("served by another road") << true << qint64(-1) << QStringLiteral("served") << true;
+    }
+
+    // A one-shot ask off the GUI thread sleeps until its origin's turn, no longer than its limit.
+    void awaitTurn()
+    {
+        QFETCH(bool, troubled);
+        QFETCH(qint64, limitMs);
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, turnCame);
+        AskTurns turns;
+        std::atomic<qint64> now { 1000000 };
+        turns.setClock([&now] { return now.load(); });
+        if (troubled)
+            turns.troubled(kSite, 60);
+        std::atomic<int> result { -1 };
+        std::unique_ptr<QThread> waiter(
+            QThread::create([&] { result = turns.awaitTurn(kSite, limitMs) ? 1 : 0; }));
+        waiter->start();
+        if (!meanwhile.isEmpty()) {
+            QTest::qWait(300);
+            QCOMPARE(result.load(), -1);
+            if (meanwhile == QLatin1String("turn"))
+                now += 60000;
+            else
+                turns.served(kSite);
+        }
+        QVERIFY(waiter->wait(10000));
+        QCOMPARE(result.load(), turnCame ? 1 : 0);
     }
 };
 

@@ -796,8 +796,10 @@ private slots:
         QTest::mouseClick(area.windowHandle(), Qt::LeftButton, {}, formats->mapTo(&area, formats->rect().center()));
         QVERIFY(!tip->isVisible());
         QVERIFY(!Config::instance()->firstTimeShowSearchHowToDownloadTooltip());
-        // The row opens as a direct click opens it: its formats are asked for.
-        QTRY_VERIFY(row->isLoadingShown() || row->isFormatsShown());
+        // The row opens as a direct click opens it: its formats are asked for. The links' port refuses, and an engine
+        // that already heard the refusal (earlier functions' rows) answers within the click's own events: the row then
+        // shows its Retry with the reason, which is an opened row too.
+        QTRY_VERIFY(row->isLoadingShown() || row->isFormatsShown() || row->isRetryShown());
         QCOMPARE(child<QLabel>(row, "downloadBtnTitle")->text(), QStringLiteral("Cancel"));
     }
 
